@@ -1,0 +1,122 @@
+// Start-up, the message loop, the window procedure and shut-down.
+#include "app/winmain.h"
+
+#include "app/screen_table.h"
+#include "app/settings.h"
+#include "app/shell.h"
+#include "app/state.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "gfx/buffer.h"
+#include "gfx/palette.h"
+#include "input/input.h"
+#include "platform/platform.h"
+
+int focusLost = 0;
+int windowPainted = 0;
+int screenStarted = 0;
+int songPassCount = 0;
+int charCapture = 0;
+int lastChar = 0;
+
+void ExitWindowsLoop()
+{
+    I_PostMessage(I_MSG_DESTROY);
+    programState = MODE_NONE;
+    lastProgramState = MODE_NONE;
+}
+
+void WindowProc(const I_Message& msg)
+{
+    switch (msg.kind) {
+    case I_MSG_DESTROY:
+        I_PostMessage(I_MSG_QUIT);
+        break;
+    case I_MSG_KILLFOCUS:
+        // Only a fullscreen display loses its surfaces to another program; a window keeps
+        // them, so there the game simply goes on.
+        if (msg.param) {
+            ExitWindowsLoop();
+            focusLost = 1;
+        }
+        break;
+    case I_MSG_PAINT:
+        windowPainted = 1;
+        break;
+    case I_MSG_CHAR:
+        if (charCapture)
+            lastChar = msg.param;
+        break;
+    case I_MSG_MUSICDONE:
+        MusicFinished();
+        break;
+    case I_MSG_CLOSE:
+        ExitWindowsLoop();
+        break;
+    case I_MSG_QUIT:
+        break;
+    }
+}
+
+static bool StartUp()
+{
+    SetupPalettes();
+    if (!screen.InitDirectX()) {
+        ErrorBox("Couldn't Setup DirectX");
+        DirectDrawShutdown();
+        return false;
+    }
+    screen.SetVideoMode(I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 8);
+    I_ShowCursor(false);
+    ResetPictureRecords();
+    CheckInputs();
+    LoadOptions();
+    if (!DSound_Init(soundVolume)) {
+        ErrorBox("Problem with DirectSound, can't play sounds.\nWill try to continue anyway\n");
+        ReinstallBox();
+        soundVolume = 0;
+    }
+    LoadSoundGroups();
+    SetProgramState(MODE_INTRO);
+    return true;
+}
+
+static void MessageLoop()
+{
+    for (;;) {
+        I_Message msg;
+        if (I_PeekMessage(msg)) {
+            if (msg.kind == I_MSG_QUIT)
+                break;
+            WindowProc(msg);
+        }
+        if (songPassCount < SONG_RESTART_PASSES)
+            songPassCount++;
+        if (programState != MODE_NONE)
+            GameDispatch();
+    }
+}
+
+static void ShutDown()
+{
+    DirectDrawShutdown();
+    DirectSoundShutdown();
+    I_ShowCursor(true);
+    if (focusLost)
+        I_MessageBox("Taltrix", "Unable to Restore Game\nNow Exiting\n");
+}
+
+int WinMain()
+{
+    if (!StartUp())
+        return 0;
+    MessageLoop();
+    ShutDown();
+    return 0;
+}
+
+void DirectSoundShutdown()
+{
+    Delete_All_Sounds();
+    DSound_Shutdown();
+}
