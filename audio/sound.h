@@ -61,6 +61,7 @@ struct SoundGroup {
 
 // The groups the game plays, index = group number - 1.
 enum SoundGroupIndex {
+    SND_NONE = -1,         // no sound
     SND_SKARVO,            // the publisher's splash
     SND_MRVN3,             // the developer's splash
     SND_33_1,              // a choice field scrolls

@@ -10,18 +10,9 @@
 
 std::vector<arrowExplode> arrowBlocks[2];  // each player's arrow blocks
 
-enum { ARROW_FIRST = 95, ARROW_LAST = 98, STEP_FRAMES = 6, STOPS_ARROWS = 2 };
+enum { STEP_FRAMES = 6 };
+// The way an explosion runs: the arrow's kind counted from BLOCK_ARROW_UP.
 enum { ARROW_UP = 0, ARROW_DOWN = 1, ARROW_LEFT = 2, ARROW_RIGHT = 3 };
-
-static bool IsArrow(int kind)
-{
-    return kind >= ARROW_FIRST && kind <= ARROW_LAST;
-}
-
-static bool IsAtom(int kind)
-{
-    return kind >= 100 && kind <= 111;
-}
 
 void SetUpArrowBlocks()
 {
@@ -29,10 +20,10 @@ void SetUpArrowBlocks()
     records.clear();
     for (int c = 0; c < NUM_CELLS; c++) {
         Q2SL_sprite& block = blocks[currPlayer][c];
-        if (!IsArrow(block.anim))
+        if (!IsArrowKind(block.anim))
             continue;
         block.state = static_cast<int32_t>(records.size());
-        records.push_back({c, 0, 0, block.anim - ARROW_FIRST});
+        records.push_back({c, 0, 0, block.anim - BLOCK_ARROW_UP});
     }
 }
 
@@ -82,18 +73,18 @@ static void Run(arrowExplode& r)
     r.cell = cell;
     Q2SL_sprite& block = blocks[currPlayer][cell];
     const int kind = block.anim;
-    if (kind >= NUM_BLOCK_KINDS || blockFlags[kind] == STOPS_ARROWS) {
+    if (kind >= NUM_BLOCK_KINDS || blockFlags[kind] == BLOCK_STOPS_ARROWS) {
         r.running = 0;
         return;
     }
-    if (IsArrow(kind)) {
+    if (IsArrowKind(kind)) {
         r.running = 0;
         IgniteArrow(block.state);
         return;
     }
-    if (IsAtom(kind)) {
+    if (IsAtomKind(kind)) {
         StartAtom(block.state);
-        SetBlockKind(block, 0);
+        SetBlockKind(block, BLOCK_EMPTY);
         BlockCounted();
     }
     ExplodeCell(cell);

@@ -10,6 +10,7 @@
 #include "game/lives.h"
 #include "game/specials.h"
 #include "game/world.h"
+#include "gamemode/sprite_ids.h"
 #include "gfx/collide.h"
 
 int32_t numBalls = 0;                 // ball slots of the level
@@ -113,9 +114,9 @@ static void BallSparks(int i, int spray)
 {
     int anim;
     if (taltrixOn)
-        anim = 0;
+        anim = PARTICLE_FIRE;
     else if (FastBallOn())
-        anim = 1;
+        anim = PARTICLE_FAST;
     else
         return;
     StartParticleSource(balls[i].x + 3, balls[i].y + 3, anim, spray, 0);
@@ -125,6 +126,13 @@ static void WallRebound(int i, int spray)
 {
     BallSparks(i, spray);
     PlayAt(FastBallOn() ? SND_RICOCHET : SND_POP2, balls[i]);
+}
+
+// Shows a look (BALL_NORMAL, BALL_SQUASH_Y or BALL_SQUASH_X) in the ball's own style: the
+// fire-ball looks follow the normal ones.
+static void SetLook(Q2SL_sprite& b, int look)
+{
+    b.SetAnim(b.anim >= BALL_TALTRIX ? look + BALL_TALTRIX : look);
 }
 
 // Runs the squash after a rebound; returns false when the ball does not move this frame.
@@ -144,9 +152,9 @@ static bool Squash(int i)
         stage = ballSquashStage[i] = 4;
     }
     if (stage == 3) {
-        b.SetAnim(b.anim > 2 ? 4 : 1);
+        SetLook(b, BALL_SQUASH_Y);
     } else if (stage == 4) {
-        b.SetAnim(b.anim > 2 ? 3 : 0);
+        SetLook(b, BALL_NORMAL);
         ballSquashStage[i] = 0;
         ballSquashing[i] = 0;
     }
@@ -344,7 +352,7 @@ void MoveBall(int i)
 int CountBlocks(int a, int b, int c)
 {
     const Q2SL_sprite* field = blocks[currPlayer];
-    return (field[a].anim != 0) + (field[b].anim != 0) + (field[c].anim != 0);
+    return (field[a].anim != BLOCK_EMPTY) + (field[b].anim != BLOCK_EMPTY) + (field[c].anim != BLOCK_EMPTY);
 }
 
 static void Break(int cell, int i)
@@ -400,7 +408,7 @@ int CollideBallBlock(int i)
         d = bl, s = tl, v = br;
     }
     const Q2SL_sprite* field = blocks[currPlayer];
-    bool hs = field[s].anim != 0, hv = field[v].anim != 0, hd = field[d].anim != 0;
+    bool hs = field[s].anim != BLOCK_EMPTY, hv = field[v].anim != BLOCK_EMPTY, hd = field[d].anim != BLOCK_EMPTY;
     int n = CountBlocks(s, v, d);
     if (n == 0)
         return 0;
@@ -461,7 +469,7 @@ static void AfterRebound(int c, int i, int look)
     ballSquashTick[i] = 0;
     ballSquashStage[i] = 0;
     ballSquashing[i] = 1;
-    balls[i].SetAnim(balls[i].anim > 2 ? look + 3 : look);
+    SetLook(balls[i], look);
 }
 
 // Taltrix balls pass through blocks.
@@ -478,7 +486,7 @@ void BallReboundX(int c, int i)
         CollideSolidX(balls[i], blocks[currPlayer][c]);
     int32_t& angle = ballAngle[i];
     angle = angle >= 180 ? 540 - angle : 180 - angle;
-    AfterRebound(c, i, 2);
+    AfterRebound(c, i, BALL_SQUASH_X);
 }
 
 void BallReboundY(int c, int i)
@@ -488,7 +496,7 @@ void BallReboundY(int c, int i)
     if (c >= 0)
         CollideSolidY(balls[i], blocks[currPlayer][c]);
     ballAngle[i] = 360 - ballAngle[i];
-    AfterRebound(c, i, 1);
+    AfterRebound(c, i, BALL_SQUASH_Y);
 }
 
 void BallReboundCorner(int c, int i)
@@ -501,7 +509,7 @@ void BallReboundCorner(int c, int i)
         angle -= 360;
     if (c >= 0)
         CollideSolid(balls[i], blocks[currPlayer][c]);
-    AfterRebound(c, i, 2);
+    AfterRebound(c, i, BALL_SQUASH_X);
 }
 
 void BallCollideBallAll()

@@ -15,47 +15,16 @@ int32_t blocksLeft[2] = {0, 0};    // blocks each player must still break
 int32_t blockHitRun = 0;           // block hits since a ball last touched a pad
 Q2SL_sprite* lastBlock = nullptr;  // the block most recently hit
 
-static bool InRange(int k, int lo, int hi)
-{
-    return k >= lo && k <= hi;
-}
-
-static constexpr std::array<int32_t, NUM_BLOCK_KINDS> MakeBlockPoints()
+static constexpr std::array<int32_t, NUM_BLOCK_KINDS> KindColumn(int8_t BlockKind::*column)
 {
     std::array<int32_t, NUM_BLOCK_KINDS> t{};
-    for (int k = 0; k < NUM_BLOCK_KINDS; k++) {
-        if ((k >= 2 && k <= 17) || k == 21)
-            t[k] = 5;
-        else if ((k >= 26 && k <= 31) || (k >= 90 && k <= 92) || k == 35 || k == 38 || k == 49 ||
-                 k == 56 || k == 58 || k == 60 || k == 62 || k == 63 || k == 118 || k == 119)
-            t[k] = 10;
-        else if (k == 25 || k == 72)
-            t[k] = 15;
-        else if (k >= 114 && k <= 117)
-            t[k] = 20;
-        else if ((k >= 95 && k <= 98) || (k >= 100 && k <= 111))
-            t[k] = 25;
-        else if (k == 113)
-            t[k] = 30;
-    }
+    for (int k = 0; k < NUM_BLOCK_KINDS; k++)
+        t[k] = blockKinds[k].*column;
     return t;
 }
 
-static constexpr std::array<int32_t, NUM_BLOCK_KINDS> MakeBlockFlags()
-{
-    std::array<int32_t, NUM_BLOCK_KINDS> t{};
-    for (int k = 0; k < NUM_BLOCK_KINDS; k++) {
-        if (k == 0 || k == 19 || (k >= 21 && k <= 23) || k == 93 || k == 94 || k == 99 || k >= 120)
-            t[k] = 2;
-        else if ((k >= 2 && k <= 18) || (k >= 33 && k <= 89) || (k >= 95 && k <= 98) ||
-                 (k >= 114 && k <= 119))
-            t[k] = 1;
-    }
-    return t;
-}
-
-const std::array<int32_t, NUM_BLOCK_KINDS> blockPoints = MakeBlockPoints();  // points by kind
-const std::array<int32_t, NUM_BLOCK_KINDS> blockFlags = MakeBlockFlags();    // counting and arrow stops
+const std::array<int32_t, NUM_BLOCK_KINDS> blockPoints = KindColumn(&BlockKind::points);  // points by kind
+const std::array<int32_t, NUM_BLOCK_KINDS> blockFlags = KindColumn(&BlockKind::flags);    // counting and arrow stops
 
 void SetBlockKind(Q2SL_sprite& block, int kind)
 {
@@ -111,65 +80,39 @@ static void Sparks(const Hit& h, int anim)
 
 // The kinds that step to another kind, or only make a sound, when a ball or a bullet hits
 // them. Returns false for the kinds that break outright.
-static bool StepKind(const Hit& h, int kind)
+static bool StepKind(const Hit& h, const BlockKind& kind)
 {
     Q2SL_sprite& b = *h.block;
-    // A block that turns into another kind, calls an enemy nearer and sounds.
-    auto turn = [&](int next, int group) {
-        SetBlockKind(b, next);
+    switch (kind.hit) {
+    case HIT_HARD:
+        // Indestructible blocks do not bring an enemy nearer.
+        blockHitRun -= 1;
+        [[fallthrough]];
+    case HIT_TURN:
+        SetBlockKind(b, kind.becomes);
         CallEnemy(h);
-        Sound(h, group);
-    };
-    auto turnQuiet = [&](int next, int group) {
-        SetBlockKind(b, next);
+        Sound(h, kind.sound);
+        return true;
+    case HIT_TURN_QUIET:
+        SetBlockKind(b, kind.becomes);
         CallEnemy(h);
-        QuietInTaltrix(h, group);
-    };
-    if (InRange(kind, 13, 16)) {
-        turn(kind + 1, SND_IMPENDIN);
-    } else if (InRange(kind, 3, 12)) {
-        turn(kind + 117, SND_PING_PON);
-    } else if (InRange(kind, 118, 119)) {
-        turn(kind + 20, SND_23_5);
-    } else if (InRange(kind, 114, 117)) {
-        turn(kind + 26, SND_PING_PON_PAD);
-    } else {
-        switch (kind) {
-        case 35: turn(130, SND_WOOD_DRO); break;
-        case 38: turn(131, SND_23_5); break;
-        case 56: turn(132, SND_SOFT_MET); break;
-        case 58: turn(133, SND_23_5); break;
-        case 60: turn(134, SND_IMPENDIN); break;
-        case 63: turn(135, SND_WOOD_DRO); break;
-        case 62: turn(136, SND_23_5); break;
-        case 72: turn(137, SND_65_2F); break;
-        case 1:
-            // Indestructible blocks do not bring an enemy nearer.
-            blockHitRun -= 1;
-            turn(20, SND_METALWOR);
-            break;
-        case 18:
-            SetBlockKind(b, 19);
-            BlockCounted();
-            CallEnemy(h);
-            QuietInTaltrix(h, SND_PING_PON);
-            break;
-        case 17:
-        case 21: turnQuiet(23, SND_IMPENDIN); break;
-        case 2: turnQuiet(24, SND_PING_PON); break;
-        case 34: turnQuiet(94, SND_PING_PON); break;
-        case 49: turnQuiet(93, SND_WOOD_DRO); break;
-        case 19:
-        case 22:
-        case 23:
-        case 24:
-        case 93:
-        case 94: QuietInTaltrix(h, SND_PING_PON); break;
-        case 20: blockHitRun -= 1; break;
-        default: return false;
-        }
+        QuietInTaltrix(h, kind.sound);
+        return true;
+    case HIT_COUNT:
+        SetBlockKind(b, kind.becomes);
+        BlockCounted();
+        CallEnemy(h);
+        QuietInTaltrix(h, kind.sound);
+        return true;
+    case HIT_SOUND:
+        QuietInTaltrix(h, kind.sound);
+        return true;
+    case HIT_SHINING:
+        blockHitRun -= 1;
+        return true;
+    default:
+        return false;
     }
-    return true;
 }
 
 // The two captive balls fly off from their places inside the block, fanned about the
@@ -202,53 +145,59 @@ static void ReleaseCapsule(const Hit& h)
     }
 }
 
-static bool Uncounted(int kind);
-
-// The kinds that break outright, and every kind a Taltrix break reaches.
-static void BreakKind(const Hit& h, int kind)
+// The kinds that break outright, and every kind a fire ball breaks.
+static void BreakKind(const Hit& h, const BlockKind& kind)
 {
     Q2SL_sprite& b = *h.block;
-    if (kind == 25) {
+    switch (kind.hit) {
+    case HIT_MULTI_BALL:
         ReleaseCaptiveBalls(h);
-        SetBlockKind(b, 0);
-        Sound(h, SND_21_1);
+        SetBlockKind(b, BLOCK_EMPTY);
+        Sound(h, kind.sound);
         CallEnemy(h);
-    } else if (InRange(kind, 26, 31) || InRange(kind, 90, 92)) {
+        break;
+    case HIT_CAPSULE:
         ReleaseCapsule(h);
-        SetBlockKind(b, 0);
-        Sound(h, SND_21_1);
+        SetBlockKind(b, BLOCK_EMPTY);
+        Sound(h, kind.sound);
         CallEnemy(h);
-    } else if (InRange(kind, 95, 98)) {
+        break;
+    case HIT_ARROW:
         IgniteArrow(b.state);
         CallEnemy(h);
-    } else if (InRange(kind, 100, 111)) {
+        break;
+    case HIT_ATOM:
         StartAtom(b.state);
-        SetBlockKind(b, 0);
+        SetBlockKind(b, BLOCK_EMPTY);
         BlockCounted();
-        if (!taltrixOn)
-            Sound(h, SND_PING_PON);
-    } else if (kind == 113) {
+        QuietInTaltrix(h, kind.sound);
+        break;
+    case HIT_HIDDEN:
         // A hidden block shows itself as a last-stage block and counts from now on.
-        SetBlockKind(b, 17);
+        SetBlockKind(b, kind.becomes);
         blocksLeft[currPlayer] += 1;
         CallEnemy(h);
-        Sparks(h, 0);
-        Sound(h, SND_IMPENDIN);
+        Sparks(h, PARTICLE_FIRE);
+        Sound(h, kind.sound);
         CallEnemy(h);
-    } else if (kind == 0) {
+        break;
+    case HIT_NOTHING:
         CallEnemy(h);
-    } else {
+        break;
+    default:
+        // Whatever its kind, a block broken outright rings plain.
         if (!taltrixOn) {
             Sound(h, SND_PING_PON);
             // Queued fire-ball hits break here after the mode ends: a hard block is no
             // block of the level's count.
-            if (!Uncounted(kind))
+            if (kind.counted)
                 BlockCounted();
-        } else if (blockFlags[kind] != 0) {
+        } else if (kind.flags != 0) {
             BlockCounted();
         }
-        SetBlockKind(b, 0);
+        SetBlockKind(b, BLOCK_EMPTY);
         CallEnemy(h);
+        break;
     }
 }
 
@@ -263,16 +212,16 @@ static int CellOf(const Q2SL_sprite* block)
 
 void BreakBlock(Q2SL_sprite* block, int ball, int mode, int x, int y)
 {
-    int kind = block->anim;
-    if (kind >= NUM_BLOCK_KINDS)
+    const BlockKind* kind = FindBlockKind(block->anim);
+    if (!kind)
         return;
-    AwardPoints(blockPoints[kind]);
+    AwardPoints(blockPoints[kind->code]);
     lastBlock = block;
     Hit h{block, ball, x, y};
     if (taltrixOn)
-        Sparks(h, 0);
+        Sparks(h, PARTICLE_FIRE);
     else if (FastBallOn())
-        Sparks(h, 1);
+        Sparks(h, PARTICLE_FAST);
     if (taltrixOn && mode == BREAK_BALL) {
         TaltrixQueueHit(ball, block);
         return;
@@ -281,44 +230,47 @@ void BreakBlock(Q2SL_sprite* block, int ball, int mode, int x, int y)
     if (cell >= 0 && explodeBlocks[cell].state == 1)
         return;
     blockHitRun += 1;
-    if (mode != BREAK_TALTRIX && StepKind(h, kind))
+    if (mode != BREAK_TALTRIX && StepKind(h, *kind))
         return;
-    BreakKind(h, kind);
+    BreakKind(h, *kind);
 }
 
 void BlockAnimate()
 {
     for (Q2SL_sprite& b : blocks[currPlayer]) {
-        int kind = b.anim;
-        if (kind == 20) {
+        const BlockKind* kind = FindBlockKind(b.anim);
+        if (!kind)
+            continue;
+        switch (kind->motion) {
+        case MOTION_SHINE:
             if (!b.StepFrame())
-                SetBlockKind(b, 1);
-        } else if (kind == 19 || kind == 22 || kind == 23 || kind == 24 || kind == 93 ||
-                   kind == 94 || InRange(kind, 120, 143)) {
+                SetBlockKind(b, BLOCK_HARD);
+            break;
+        case MOTION_VANISH:
             if (!b.StepFrame()) {
-                SetBlockKind(b, 0);
+                SetBlockKind(b, BLOCK_EMPTY);
                 BlockCounted();
             }
-        } else if (kind == 26 || kind == 27 || kind == 28 || kind == 91) {
+            break;
+        case MOTION_LOOP:
             if (frameTick == 2)
                 b.StepFrame();
+            break;
+        case MOTION_STILL:
+            break;
         }
     }
-}
-
-// The kinds that never have to be broken to clear a level.
-static bool Uncounted(int kind)
-{
-    return kind == 0 || kind == 1 || kind == 19 || kind == 20 || kind == 22 || kind == 23 ||
-           InRange(kind, 25, 31) || InRange(kind, 90, 92) || kind == 113;
 }
 
 void GetNumBlocksLeft(int p)
 {
     int n = 0;
-    for (const Q2SL_sprite& b : blocks[p])
-        if (!Uncounted(b.anim))
+    for (const Q2SL_sprite& b : blocks[p]) {
+        const BlockKind* kind = FindBlockKind(b.anim);
+        // Every code but the uncounted kinds counts, even one beyond the table.
+        if (!kind || kind->counted)
             n++;
+    }
     blocksLeft[p] = n;
 }
 
@@ -326,7 +278,7 @@ void GetNumBalls()
 {
     int multi = 0;
     for (const Q2SL_sprite& b : blocks[currPlayer])
-        if (b.anim == 25)
+        if (b.anim == BLOCK_MULTI_BALL)
             multi++;
     numBalls = 1 + 2 * multi;
 }
@@ -334,7 +286,7 @@ void GetNumBalls()
 void DrawBlocks()
 {
     for (Q2SL_sprite& b : blocks[currPlayer])
-        if (b.anim != 0)
+        if (b.anim != BLOCK_EMPTY)
             b.DrawNoHSR(playfieldView, 0, 0, -1);
 }
 

@@ -428,7 +428,7 @@ static void BulletCollideBlock(Q2SL_sprite& s)
         return;
     const int cell = row * GRID_COLUMNS + column;
     Q2SL_sprite& block = blocks[currPlayer][cell];
-    if (block.anim == 0)
+    if (block.anim == BLOCK_EMPTY)
         return;
     BulletSparks(s);
     int32_t& left = shotNum[currPlayer][cell];
@@ -504,8 +504,9 @@ void SetShotMax(int p, int d)
 void BuildShotNum(int p)
 {
     for (int c = 0; c < NUM_CELLS; c++) {
-        int kind = blocks[p][c].anim;
-        shotNum[p][c] = (kind == 0 || kind == 1 || kind == 20) ? 0 : shotMax[p];
+        const int kind = blocks[p][c].anim;
+        const bool hard = kind == BLOCK_HARD || kind == BLOCK_HARD_SHINING;
+        shotNum[p][c] = (kind == BLOCK_EMPTY || hard) ? 0 : shotMax[p];
     }
 }
 

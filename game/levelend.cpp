@@ -139,7 +139,7 @@ static void SetUpBalls()
     for (int i = 0; i < numBalls; i++) {
         Q2SL_sprite& b = balls[i];
         b.SetType(ballSpriteType);
-        b.SetAnim(0);
+        b.SetAnim(BALL_NORMAL);
         b.SetFrame(0);
         b.state = BALL_CAPTIVE;
         ballBaseSpeed[i] = ballSpeed[i] = startSpeed[currPlayer];
@@ -163,7 +163,7 @@ static void SetUpBalls()
     int next = 1;
     for (int c = 0; c < NUM_CELLS; c++) {
         Q2SL_sprite& block = blocks[currPlayer][c];
-        if (block.anim != 25)
+        if (block.anim != BLOCK_MULTI_BALL)
             continue;
         block.state = next;
         place(next, c, 6, 240);

@@ -95,7 +95,7 @@ static void BallsToStart()
     balls[0].state = BALL_HELD;
     ballStuck = 1;
     ballHoldTime[0] = 0;
-    balls[0].SetAnim(0);
+    balls[0].SetAnim(BALL_NORMAL);
     balls[0].SetFrame(0);
 }
 
@@ -142,7 +142,7 @@ static int NukesFinish()
         for (int c = 0; c < NUM_CELLS; c++) {
             if (field[c].anim != atom.colour)
                 continue;
-            SetBlockKind(field[c], 0);
+            SetBlockKind(field[c], BLOCK_EMPTY);
             if (atom.colour != 1)
                 return 1;
         }
@@ -159,8 +159,8 @@ static void PassTurn(int flag)
 static void ChangeTurn(int flag)
 {
     for (Q2SL_sprite& b : blocks[currPlayer])
-        if (b.anim == 20)
-            SetBlockKind(b, 1);
+        if (b.anim == BLOCK_HARD_SHINING)
+            SetBlockKind(b, BLOCK_HARD);
     // Queued Taltrix hits belong to the field of the player who lost the ball: they break
     // there before the turn passes.
     Taltrix(-2);

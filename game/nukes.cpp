@@ -10,17 +10,12 @@
 std::vector<atomClass> atoms;               // the Spectral Nukes of the current field
 Q2SL_spriteType* atomSpriteType = nullptr;  // the atoms' pictures
 
-enum { ATOM_FIRST = 100, ATOM_LAST = 111, ATOM_OFFSET_X = 10, FLIGHT_FRAMES = 10, FLASHING_HARD = 20 };
+enum { ATOM_OFFSET_X = 10, FLIGHT_FRAMES = 10 };
 
-static bool IsAtom(int kind)
-{
-    return kind >= ATOM_FIRST && kind <= ATOM_LAST;
-}
-
-// Colour 1 also takes the hard blocks still flashing from a hit.
+// The atom that hunts hard blocks also takes the ones still shining from a hit.
 static bool OfColour(const atomClass& a, int kind)
 {
-    return kind == a.colour || (a.colour == 1 && kind == FLASHING_HARD);
+    return kind == a.colour || (a.colour == BLOCK_HARD && kind == BLOCK_HARD_SHINING);
 }
 
 static int32_t Velocity(int32_t to, int32_t from)
@@ -32,7 +27,7 @@ void SetupAtoms()
 {
     atoms.clear();
     for (Q2SL_sprite& block : blocks[currPlayer]) {
-        if (!IsAtom(block.anim))
+        if (!IsAtomKind(block.anim))
             continue;
         atomClass a{};
         a.sprite.SetType(atomSpriteType);
@@ -40,7 +35,7 @@ void SetupAtoms()
         // Neighbouring atoms pulse out of step.
         if (a.sprite.numFrames)
             a.sprite.SetFrame(static_cast<int>(atoms.size() % a.sprite.numFrames));
-        a.colour = block.anim - (ATOM_FIRST - 1);
+        a.colour = AtomHunts(block.anim);
         a.sprite.x = a.sprite.prevX = block.x + ATOM_OFFSET_X;
         a.sprite.y = a.sprite.prevY = block.y;
         a.fx = a.sprite.x << 16;

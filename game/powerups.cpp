@@ -22,15 +22,16 @@ Q2SL_sprite notifySprite;                  // the notification banner
 int32_t notifyAnim = -1;                   // the banner's animation, -1 none
 int32_t notifyHold = 0;                    // ticks the banner has held its middle frame
 
-static bool CarriesPowerUp(int kind)
+// The power-up a block kind carries, or -1.
+static int PowerUpOf(int kind)
 {
-    return (kind >= 26 && kind <= 31) || (kind >= 90 && kind <= 92);
+    const BlockKind* k = FindBlockKind(kind);
+    return k ? k->powerUp : -1;
 }
 
-// The power-up a block kind carries.
-static int PowerUpKind(int kind)
+static bool CarriesPowerUp(int kind)
 {
-    return kind <= 31 ? kind - 26 : kind - 90 + 7;
+    return PowerUpOf(kind) >= 0;
 }
 
 void GetNumPowerUps()
@@ -51,7 +52,7 @@ void SetUpPowerUps()
             continue;
         Q2SL_sprite& c = powerUpCapsules[k];
         c.SetType(capsuleSpriteType);
-        c.SetAnim(PowerUpKind(b.anim));
+        c.SetAnim(PowerUpOf(b.anim));
         c.SetFrame(0);
         c.x = c.prevX = b.x;
         c.y = c.prevY = b.y;

@@ -41,9 +41,9 @@ void UpdateExplodeBlocks()
         if (overlay.frame != REMOVE_FRAME)
             continue;
         Q2SL_sprite& block = blocks[currPlayer][c];
-        if (block.anim < NUM_BLOCK_KINDS && blockFlags[block.anim] == 1)
+        if (block.anim < NUM_BLOCK_KINDS && blockFlags[block.anim] == BLOCK_COUNTS)
             BlockCounted();
-        SetBlockKind(block, 0);
+        SetBlockKind(block, BLOCK_EMPTY);
         block.SetFrame(0);
     }
 }

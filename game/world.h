@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/block_kinds.h"
 #include "gfx/sprite.h"
 
 // ---------------------------------------------------------------------------------------
@@ -22,7 +23,6 @@ enum {
     NUM_CELLS = 240,      // GRID_ROWS x GRID_COLUMNS, cell = row x 12 + column
     CELL_WIDTH = 40,
     CELL_HEIGHT = 20,
-    NUM_BLOCK_KINDS = 144,
     NUM_PADS = 4,
     NUM_ENEMIES = 5,
     NUM_BULLETS = 64,

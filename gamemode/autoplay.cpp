@@ -19,17 +19,17 @@ static int aimTurn = 0;          // rotates the choice among equally good aims, 
                                  // another road
 static bool wasFalling = false;  // the followed ball was falling in the last frame
 
-// The kind of block under a point of the field, 0 outside the block grid.
+// The kind of block under a point of the field, empty outside the block grid.
 static int KindAt(double x, double y)
 {
     if (x < 0 || x >= double(FIELD_WIDTH) || y < 0 || y >= double(GRID_ROWS * CELL_HEIGHT))
-        return 0;
+        return BLOCK_EMPTY;
     return blocks[currPlayer][int(y) / CELL_HEIGHT * GRID_COLUMNS + int(x) / CELL_WIDTH].anim;
 }
 
 static bool Indestructible(int kind)
 {
-    return kind == 1 || kind == 20;
+    return kind == BLOCK_HARD || kind == BLOCK_HARD_SHINING;
 }
 
 // Worth of sending a ball off at angle a from (x, y), its centre followed off the walls and
@@ -52,13 +52,13 @@ static int AimWorth(double x, double y, int a)
             continue;
         }
         const int kind = KindAt(nx, ny);
-        if (kind != 0 && !Indestructible(kind))
-            return blockFlags[kind] == 1 ? 2 : 1;
-        if (kind != 0) {
+        if (kind != BLOCK_EMPTY && !Indestructible(kind))
+            return blockFlags[kind] == BLOCK_COUNTS ? 2 : 1;
+        if (kind != BLOCK_EMPTY) {
             // Off an indestructible block: the side it was entered by turns the ball.
-            if (KindAt(nx, y) != 0)
+            if (KindAt(nx, y) != BLOCK_EMPTY)
                 dx = -dx;
-            if (KindAt(x, ny) != 0 || KindAt(nx, y) == 0)
+            if (KindAt(x, ny) != BLOCK_EMPTY || KindAt(nx, y) == BLOCK_EMPTY)
                 dy = -dy;
             continue;
         }

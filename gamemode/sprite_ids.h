@@ -7,7 +7,6 @@
 constexpr int GT_EXIT_DIALOG = 0;   // the exit confirmation box
 constexpr int GT_PAD = 1;           // a whole narrow pad: animation 0, frame w / 2 - 1 for widths 2..26
 constexpr int GT_BALLS = 2;         // balls in play, the panel life icon and the spare-ball row
-constexpr int GT_BALL = GT_BALLS;   // balls in play share the icons' pictures
 constexpr int GT_FRAME = 3;         // the screen frame and the player panel background
 constexpr int GT_BLOCKS = 4;        // one animation per block kind, plus the explosion overlay
 constexpr int GT_MESSAGES = 5;      // spare ball, ready, go, level-complete banner
@@ -40,11 +39,7 @@ constexpr int BALL_ANIMS = 6;
 constexpr int FRAME_SCREEN = 0;        // 640 x 480, everything outside the playfield
 constexpr int FRAME_PLAYER_PANEL = 1;  // a player's block of the status panel, at most 142 x 192
 
-// GT_BLOCKS: the animation is the block kind; these are the kinds the pictures treat specially.
-constexpr int BLOCK_EMPTY = 0;
-constexpr int BLOCK_EXPLOSION = 99;    // overlay drawn over an exploding cell, never a block
-constexpr int BLOCK_HIDDEN = 113;      // looks like an empty cell until it is hit
-constexpr int BLOCK_KINDS = 144;       // animations 0..143
+// GT_BLOCKS: the animation is the block kind, one for each kind of game/block_kinds.h.
 
 // GT_MESSAGES animations.
 constexpr int MSG_SPARE_BALL = 0;

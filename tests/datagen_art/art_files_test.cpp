@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/block_kinds.h"
 #include "gamemode/sprite_ids.h"
 #include "gfx/bitmap.h"
 #include "gfx/dosfile.h"
@@ -79,7 +80,7 @@ TEST(GameSprites, EveryTypeHasTheAnimationsTheGameAsksFor)
     };
     const Want wants[] = {
         {GT_EXIT_DIALOG, 1, 1}, {GT_PAD, 1, PAD_NARROW_FRAMES}, {GT_BALLS, BALL_ANIMS, 1}, {GT_FRAME, 2, 1},
-        {GT_BLOCKS, BLOCK_KINDS, 1}, {GT_MESSAGES, 4, 1}, {GT_GAME_OVER, 1, 1}, {GT_ENEMIES, ENEMY_KINDS * 3, 2},
+        {GT_BLOCKS, NUM_BLOCK_KINDS, 1}, {GT_MESSAGES, 4, 1}, {GT_GAME_OVER, 1, 1}, {GT_ENEMIES, ENEMY_KINDS * 3, 2},
         {GT_POWERUPS, PU_ANIMS, 1}, {GT_TURN_MARKER, 1, 1}, {GT_ATOM, 1, 2}, {GT_PARTICLES, PARTICLE_ANIMS, 3},
         {GT_BULLETS, 2, 1}, {GT_NOTIFY, NOTIFY_ANIMS, NOTIFY_HOLD_FRAME + 1}, {GT_PAD_PIECES, PIECE_ANIMS, 1},
         {GT_SPARKLE, 1, 9},
@@ -100,7 +101,7 @@ TEST(GameSprites, EveryTypeHasTheAnimationsTheGameAsksFor)
 TEST(GameSprites, BlocksFillOneCellAndTheExplosionOutlivesTheBlock)
 {
     const Q2SL_spriteType& blocks = Type("ZQGame.qsl", GT_BLOCKS);
-    ASSERT_EQ(blocks.numAnims, BLOCK_KINDS);
+    ASSERT_EQ(blocks.numAnims, NUM_BLOCK_KINDS);
     EachFrame(blocks, [](Q2SL_buffer& b, int a, int f) {
         if (a == BLOCK_EXPLOSION) return;
         EXPECT_EQ(W(&b), 40) << "kind " << a << " frame " << f;

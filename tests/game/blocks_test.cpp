@@ -261,4 +261,36 @@ TEST_F(Blocks, TablesOfPointsAndFlags)
         EXPECT_EQ(blockFlags[f.kind], f.flag) << f.kind;
 }
 
+// What the kinds table says of each kind is what the rules do: the level editor, the help
+// pages and the block pictures read the same rows.
+TEST_F(Blocks, EveryKindPlaysAsTheKindsTableSays)
+{
+    MakeBalls(3);
+    for (const BlockKind& kind : blockKinds) {
+        SCOPED_TRACE(kind.name);
+        Cell(30).SetAnim(kind.code);
+        Cell(30).state = 1;
+        blocksLeft[0] = 10;
+        score[0] = 0;
+        FlyBall(0, 200, 300, 45, 8);
+        BreakBlock(&Cell(30), 0, BREAK_BALL);
+        EXPECT_EQ(Cell(30).anim, kind.becomes);
+        EXPECT_EQ(score[0], kind.points);
+
+        PutBlock(1, 0, 0, kind.code);
+        GetNumBlocksLeft(1);
+        EXPECT_EQ(blocksLeft[1], kind.counted ? 1 : 0);
+
+        // Its animation: a passing look ends in the kind it leaves, a loop runs on.
+        Cell(30).SetAnim(kind.code);
+        for (int frame = 0; frame < 6; frame++) {
+            frameTick = frame % 3;
+            BlockAnimate();
+        }
+        const int after = kind.motion == MOTION_VANISH ? BLOCK_EMPTY : kind.motion == MOTION_SHINE ? BLOCK_HARD : kind.code;
+        EXPECT_EQ(Cell(30).anim, after);
+        EXPECT_EQ(Cell(30).frame, kind.motion == MOTION_LOOP ? 2 : 0);
+    }
+}
+
 }  // namespace

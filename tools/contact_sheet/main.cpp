@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/block_kinds.h"
 #include "gamemode/sprite_ids.h"
 #include "gfx/bitmap.h"
 #include "gfx/dosfile.h"
@@ -201,13 +202,16 @@ bool GameMockup(const Data& d)
     Q2SL_pcx back;
     if (back.LoadFile((d.dir + "/Backs/" + kBackgroundNames[0]).c_str())) s.PastePixels(back.image, back.Width(), back.Height(), 8, 8, false);
     Put(s, FrameOf(g, GT_FRAME, FRAME_SCREEN), 0, 0);
+    // A row of hard blocks, four of plain colours, one of multi-hit blocks, power-ups among
+    // patterned blocks, arrows, gems and Multi-Balls, and the atoms.
     for (int row = 0; row < 9; row++)
         for (int col = 0; col < 12; col++) {
-            static const int kinds[9] = {1, 3, 4, 5, 6, 13, 26, 95, 100};
-            int kind = kinds[row] + (row >= 1 && row <= 4 ? col % 10 - kinds[row] + 3 + row : 0);
-            if (row == 6) kind = (col % 2) ? 27 + col / 4 : 40 + col;
-            if (row == 7) kind = col < 4 ? 95 + col : col < 8 ? 114 + col - 4 : 25;
-            if (row == 8) kind = 100 + col;
+            int kind = BLOCK_HARD;
+            if (row >= 1 && row <= 4) kind = BLOCK_PLAIN + row + col % 10;
+            if (row == 5) kind = BLOCK_MULTI_HIT;
+            if (row == 6) kind = (col % 2) ? BLOCK_FAST_BALL + col / 4 : BLOCK_PATTERNED + 8 + col;
+            if (row == 7) kind = col < 4 ? BLOCK_ARROW_UP + col : col < 8 ? BLOCK_GEM + col - 4 : BLOCK_MULTI_BALL;
+            if (row == 8) kind = BLOCK_ATOM + col;
             Put(s, FrameOf(g, GT_BLOCKS, kind), 8 + col * 40, 8 + 40 + row * 20);
         }
     Put(s, FrameOf(g, GT_BLOCKS, BLOCK_EXPLOSION, 5), 8 + 200, 8 + 40 + 60);

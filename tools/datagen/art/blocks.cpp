@@ -2,7 +2,7 @@
 // and the explosion that runs over a cell.
 #include <cmath>
 
-#include "gamemode/sprite_ids.h"
+#include "game/block_kinds.h"
 #include "tools/datagen/art/draw.h"
 #include "tools/datagen/art/palette.h"
 
@@ -260,103 +260,95 @@ std::vector<Image> Explosion()
     }, (kExplosionW - kW) / 2, (kExplosionH - kH) / 2);
 }
 
-// The looks of the simple kinds: colours and patterns spread so that neighbours differ.
-Canvas SimpleBlock(int kind)
+// The looks of the patterned kinds: colours and patterns spread so that neighbours differ.
+Canvas PatternedBlock(int kind)
 {
     static const Hue hues[] = {HUE_RED,  HUE_CYAN,  HUE_GOLD,   HUE_PURPLE, HUE_GREEN, HUE_ORANGE, HUE_BLUE,
                                HUE_MAGENTA, HUE_LIME, HUE_TEAL, HUE_BROWN, HUE_STEEL, HUE_DUSK};
     static const Pattern patterns[] = {STRIPES, CHECKER, DIAMOND, BRICK, MARBLE, DOTS, PLAIN};
-    int n = kind - 32;
+    int n = kind - BLOCK_PATTERNED;
     return Block(hues[n % 13], patterns[(n / 13 + n) % 7]);
 }
 
+// The still picture of a kind, by its help group.
 Canvas KindPicture(int kind)
 {
     static const Hue plain[10] = {HUE_RED,  HUE_ORANGE, HUE_GOLD,    HUE_LIME, HUE_GREEN,
                                   HUE_CYAN, HUE_BLUE,   HUE_PURPLE, HUE_MAGENTA, HUE_GREY};
     static const Hue gems[4] = {HUE_RED, HUE_GREEN, HUE_BLUE, HUE_PURPLE};
-    if (kind == 1) return Block(HUE_STEEL, METAL);
-    if (kind == 2) return Block(HUE_PURPLE, DOUBLE);
-    if (kind >= 3 && kind <= 12) return Block(plain[kind - 3], PLAIN);
-    if (kind >= 13 && kind <= 17) {
-        Canvas c = Block(HUE_BROWN, DOUBLE);
-        Cracks(c, HUE_BROWN, kind - 13);
+    switch (blockKinds[kind].group) {
+    case GROUP_HARD: return Block(HUE_STEEL, METAL);
+    case GROUP_TWO_STAGE: return Block(HUE_PURPLE, DOUBLE);
+    case GROUP_PLAIN: return Block(plain[kind - BLOCK_PLAIN], PLAIN);
+    case GROUP_MULTI_HIT: {
+        const bool steel = kind == BLOCK_STEEL_LAST_STAGE;
+        Canvas c = Block(steel ? HUE_STEEL : HUE_BROWN, DOUBLE);
+        Cracks(c, steel ? HUE_STEEL : HUE_BROWN, steel ? 4 : kind - BLOCK_MULTI_HIT);
         return c;
     }
-    if (kind == 18) return Block(HUE_TEAL, GLASS);
-    if (kind == 21) {
-        Canvas c = Block(HUE_STEEL, DOUBLE);
-        Cracks(c, HUE_STEEL, 4);
-        return c;
-    }
-    if (kind == 24) return Block(HUE_PURPLE, CRACKED);
-    if (kind == 25) return MultiBallBlock();
-    if (kind >= 95 && kind <= 98) return ArrowBlock(kind - 95);
-    if (kind >= 100 && kind <= 111) return AtomBlock(kind - 100);
-    if (kind == BLOCK_HIDDEN) return Canvas(kW, kH);
-    if (kind >= 114 && kind <= 117) return Block(gems[kind - 114], GEM);
-    if (kind == 118 || kind == 119) {
+    case GROUP_GLASS: return Block(HUE_TEAL, GLASS);
+    case GROUP_MULTI_BALL: return MultiBallBlock();
+    case GROUP_ARROW: return ArrowBlock(kind - BLOCK_ARROW_UP);
+    case GROUP_ATOM: return AtomBlock(kind - BLOCK_ATOM);
+    case GROUP_HIDDEN: return Canvas(kW, kH);
+    case GROUP_GEM: return Block(gems[kind - BLOCK_GEM], GEM);
+    case GROUP_WOOD: {
         Canvas c = Block(HUE_BROWN, WOOD);
-        if (kind == 119) Cracks(c, HUE_BROWN, 1);
+        if (kind == BLOCK_CRACKED_WOOD) Cracks(c, HUE_BROWN, 1);
         return c;
     }
-    return SimpleBlock(kind);
+    default:
+        // The two-stage block's second stage shows its cracks before it breaks up.
+        if (kind == BLOCK_TWO_STAGE_VANISHING) return Block(HUE_PURPLE, CRACKED);
+        return PatternedBlock(kind);
+    }
 }
 
-// The power-up kind a power-up block carries, or -1.
-int PowerUpOf(int kind)
+bool Loops(int kind) { return blockKinds[kind].motion == MOTION_LOOP; }
+
+// The kind whose picture a vanishing kind breaks apart: the first kind a hit turns into it.
+// No hit makes the steel vanishing kind: it breaks apart from the steel last stage.
+int VanishSource(int kind)
 {
-    if (kind >= 26 && kind <= 31) return kind - 26;
-    if (kind >= 90 && kind <= 92) return kind - 83;
+    if (blockKinds[kind].motion != MOTION_VANISH) return -1;
+    if (kind == BLOCK_STEEL_VANISHING) return BLOCK_STEEL_LAST_STAGE;
+    for (const BlockKind& k : blockKinds)
+        if (k.becomes == kind && k.code != kind) return k.code;
     return -1;
 }
 
-bool Loops(int kind) { return kind == 26 || kind == 27 || kind == 28 || kind == 91; }
-
-// The kind whose picture a vanishing kind breaks apart.
-int VanishSource(int kind)
+// The picture a vanishing kind breaks apart: its source's, or its own when it has a look of
+// its own.
+int VanishLook(int kind)
 {
-    static const int fromSpecial[8] = {35, 38, 56, 58, 60, 63, 62, 72};  // 130 .. 137
-    if (kind >= 120 && kind <= 129) return kind - 117;
-    if (kind >= 130 && kind <= 137) return fromSpecial[kind - 130];
-    if (kind == 138 || kind == 139) return kind - 20;
-    if (kind >= 140 && kind <= 143) return kind - 26;
-    switch (kind) {
-    case 19: return 18;
-    case 22: return 21;
-    case 23: return 17;
-    case 24: return 2;
-    case 93: return 49;
-    case 94: return 34;
-    default: return -1;
-    }
+    return kind == BLOCK_TWO_STAGE_VANISHING ? kind : VanishSource(kind);
 }
 
 }  // namespace
 
 Canvas BlockPicture(int kind)
 {
-    int pu = PowerUpOf(kind);
+    int pu = blockKinds[kind].powerUp;
     if (pu >= 0) return PowerUpBlock(pu, 0, Loops(kind));
-    int source = VanishSource(kind);
-    return KindPicture(source >= 0 && kind != 24 ? source : kind);
+    int look = VanishLook(kind);
+    return KindPicture(look >= 0 ? look : kind);
 }
 
 SpriteTypeArt DrawBlockType()
 {
     SpriteTypeArt type;
     type.name = "Blocks";
-    for (int kind = 0; kind < BLOCK_KINDS; kind++) {
+    for (int kind = 0; kind < NUM_BLOCK_KINDS; kind++) {
         std::vector<Image> frames;
-        int pu = PowerUpOf(kind);
-        int source = VanishSource(kind);
+        int pu = blockKinds[kind].powerUp;
+        int look = VanishLook(kind);
         if (kind == BLOCK_EMPTY) frames.push_back(Frame(Canvas(kW, kH)));
         else if (kind == BLOCK_EXPLOSION) frames = Explosion();
-        else if (kind == 20)
+        else if (blockKinds[kind].motion == MOTION_SHINE)
             for (int f = 0; f < kShineFrames; f++) frames.push_back(Frame(Shine(f)));
         else if (pu >= 0)
             for (int f = 0; f < (Loops(kind) ? kCapsuleFrames : 1); f++) frames.push_back(Frame(PowerUpBlock(pu, f, Loops(kind))));
-        else if (source >= 0) frames = Vanish(kind == 24 ? KindPicture(24) : KindPicture(source));
+        else if (look >= 0) frames = Vanish(KindPicture(look));
         else frames.push_back(Frame(KindPicture(kind)));
         type.Add(std::move(frames));
     }

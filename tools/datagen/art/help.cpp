@@ -2,6 +2,7 @@
 // (632, 472); the game prints "Press Space to Continue" over the bottom strip.
 #include <cmath>
 
+#include "game/block_kinds.h"
 #include "gamemode/sprite_ids.h"
 #include "tools/datagen/art/draw.h"
 #include "tools/datagen/art/palette.h"
@@ -49,16 +50,19 @@ void Say(Canvas& c, const std::string& text, int x, int y)
     if (const Typeface* face = Face("DejaVuSans.ttf")) DrawText(c, *face, 13, text, x, y, Body());
 }
 
-// A row of the block key: the block's picture, then its name and what it does.
-void BlockRow(Canvas& c, int kind, int x, int y, const char* text)
+// A row of the block key: the group's block, then what it does.
+void BlockRow(Canvas& c, const BlockGroupInfo& group, int x, int y)
 {
+    const int kind = group.shown;
     c.Draw(BlockPicture(kind), x, y);
     if (kind == BLOCK_HIDDEN) {
         // A hidden block cannot be seen: show where it waits with a dotted outline.
         for (int k = 0; k < 40; k += 3) c.Set(x + k, y, HueAt(HUE_STEEL, 0.6f)), c.Set(x + k, y + 19, HueAt(HUE_STEEL, 0.6f));
         for (int k = 0; k < 20; k += 3) c.Set(x, y + k, HueAt(HUE_STEEL, 0.6f)), c.Set(x + 39, y + k, HueAt(HUE_STEEL, 0.6f));
     }
-    Say(c, text, x + 50, y + 1);
+    Say(c, group.help, x + 50, y + 1);
+    if (kind == BLOCK_MULTI_BALL)
+        for (float bx : {6.0f, 22.0f}) Sphere(c, float(x) + bx + 6, float(y) + 10, 5.8f, 5.8f, HueAt(HUE_STEEL, 0.72f), 1.4f);
 }
 
 void KeyCap(Canvas& c, int x, int y, int w, const char* label)
@@ -101,21 +105,9 @@ Picture DrawHelpControlsPage()
     Sphere(c, 146, 402, 5.8f, 5.8f, HueAt(HUE_STEEL, 0.72f), 1.4f);
     for (int k = 0; k < 4; k++) c.Blend(150 + k * 6, 394 - k * 7, HueAt(HUE_STEEL, 0.6f), 0.7f);
 
+    // The block key: every group a level may hold, in order; the atoms have the next page.
     Heading(c, "Blocks", 330, 60);
-    BlockRow(c, 3, 330, 96, "One hit breaks it");
-    BlockRow(c, 40, 330, 124, "Patterned: one hit, too");
-    BlockRow(c, 2, 330, 152, "Two hits");
-    BlockRow(c, 13, 330, 180, "Five hits; it cracks as it goes");
-    BlockRow(c, 18, 330, 208, "Glass: shatters at the first hit");
-    BlockRow(c, 1, 330, 236, "Indestructible: only fire breaks it");
-    BlockRow(c, 114, 330, 264, "Gem: 20 points");
-    BlockRow(c, 118, 330, 292, "Wood: 10 points");
-    BlockRow(c, BLOCK_HIDDEN, 330, 320, "Hidden: shows itself when hit");
-    BlockRow(c, 25, 330, 348, "Multi-Ball: sets two balls free");
-    for (float bx : {336.0f, 352.0f}) Sphere(c, bx + 6, 348 + 10, 5.8f, 5.8f, HueAt(HUE_STEEL, 0.72f), 1.4f);
-    c.Draw(BlockPicture(26), 330, 376);
-    Say(c, "Power-up: drops a capsule", 380, 377);
-    BlockRow(c, 95, 330, 404, "Arrow: a blast runs along its line");
+    for (int g = GROUP_PLAIN; g <= GROUP_ARROW; g++) BlockRow(c, blockGroups[g], 330, 96 + (g - GROUP_PLAIN) * 28);
     return {std::move(c), &GamePicturePalette(), false, {}};
 }
 
@@ -147,12 +139,12 @@ Picture DrawHelpPowerUpsPage()
         y += 37;
     }
     Heading(c, "Special blocks", 340, 60);
-    c.Draw(BlockPicture(96), 340, 96);
-    c.Draw(BlockPicture(97), 384, 96);
+    c.Draw(BlockPicture(BLOCK_ARROW_DOWN), 340, 96);
+    c.Draw(BlockPicture(BLOCK_ARROW_LEFT), 384, 96);
     Say(c, "Arrow blocks explode in a line", 340, 120);
     Say(c, "up, down, left or right.", 340, 136);
-    c.Draw(BlockPicture(100), 340, 164);
-    c.Draw(BlockPicture(106), 384, 164);
+    c.Draw(BlockPicture(BLOCK_ATOM), 340, 164);
+    c.Draw(BlockPicture(BLOCK_ATOM + 6), 384, 164);
     Say(c, "Atom blocks launch a Spectral", 340, 188);
     Say(c, "Nuke that hunts their colour.", 340, 204);
     Heading(c, "Creatures", 340, 236);

@@ -8,6 +8,8 @@
 // an arrow's blast or a fire-ball would be removed without being counted off).
 #include "tools/datagen/levels/designs.h"
 
+#include "game/block_kinds.h"
+
 // . empty             # indestructible      = two-stage
 // a..j plain (10 colours)                   * + o multi-hit (5, 3 and 2 hits)
 // k counted-at-hit    ? hidden              m Multi-Ball
@@ -18,54 +20,54 @@
 int DesignCharKind(char c)
 {
     if (c >= 'a' && c <= 'j')
-        return 3 + (c - 'a');
+        return BLOCK_PLAIN + (c - 'a');
     if (c >= 'A' && c <= 'J')
-        return 102 + (c - 'A');
+        return BLOCK_ATOM + 2 + (c - 'A');
     switch (c) {
-    case '.': return 0;
-    case '#': return 1;
-    case '=': return 2;
-    case '*': return 13;
-    case '+': return 15;
-    case 'o': return 16;
-    case 'k': return 18;
-    case '?': return 113;
-    case 'm': return 25;
-    case '1': return 26;
-    case '2': return 27;
-    case '3': return 28;
-    case '4': return 29;
-    case '5': return 30;
-    case '6': return 31;
-    case '7': return 90;
-    case '8': return 91;
-    case '9': return 92;
-    case '^': return 95;
-    case 'v': return 96;
-    case '<': return 97;
-    case '>': return 98;
-    case '%': return 100;
-    case '&': return 101;
-    case 's': return 33;
-    case 't': return 36;
-    case 'u': return 37;
-    case 'w': return 40;
-    case 'y': return 34;
-    case 'p': return 35;
-    case 'q': return 38;
-    case 'z': return 49;
-    case 'r': return 56;
-    case 'R': return 58;
-    case 'S': return 60;
-    case 'U': return 62;
-    case 'V': return 63;
-    case 'W': return 72;
-    case 'K': return 114;
-    case 'L': return 115;
-    case 'N': return 116;
-    case 'O': return 117;
-    case 'P': return 118;
-    case 'Q': return 119;
+    case '.': return BLOCK_EMPTY;
+    case '#': return BLOCK_HARD;
+    case '=': return BLOCK_TWO_STAGE;
+    case '*': return BLOCK_MULTI_HIT;
+    case '+': return BLOCK_MULTI_HIT + 2;
+    case 'o': return BLOCK_MULTI_HIT + 3;
+    case 'k': return BLOCK_GLASS;
+    case '?': return BLOCK_HIDDEN;
+    case 'm': return BLOCK_MULTI_BALL;
+    case '1': return BLOCK_AUTO_PAD;
+    case '2': return BLOCK_FAST_BALL;
+    case '3': return BLOCK_SLOW_BALL;
+    case '4': return BLOCK_SUPER_PAD;
+    case '5': return BLOCK_MINI_PAD;
+    case '6': return BLOCK_TWIN_PADS;
+    case '7': return BLOCK_TALTRIX;
+    case '8': return BLOCK_VEXA_SHOTS;
+    case '9': return BLOCK_STICKY_PAD;
+    case '^': return BLOCK_ARROW_UP;
+    case 'v': return BLOCK_ARROW_DOWN;
+    case '<': return BLOCK_ARROW_LEFT;
+    case '>': return BLOCK_ARROW_RIGHT;
+    case '%': return BLOCK_ATOM;
+    case '&': return BLOCK_ATOM + 1;
+    case 'K': return BLOCK_GEM;
+    case 'L': return BLOCK_GEM + 1;
+    case 'N': return BLOCK_GEM + 2;
+    case 'O': return BLOCK_GEM + 3;
+    case 'P': return BLOCK_WOOD;
+    case 'Q': return BLOCK_CRACKED_WOOD;
+    case 's': return BLOCK_PATTERNED + 1;
+    case 't': return BLOCK_PATTERNED + 4;
+    case 'u': return BLOCK_PATTERNED + 5;
+    case 'w': return BLOCK_PATTERNED + 8;
+    case 'y': return BLOCK_PATTERNED + 2;
+    case 'p': return BLOCK_PATTERNED + 3;
+    case 'q': return BLOCK_PATTERNED + 6;
+    case 'z': return BLOCK_PATTERNED + 17;
+    case 'r': return BLOCK_PATTERNED + 24;
+    case 'R': return BLOCK_PATTERNED + 26;
+    case 'S': return BLOCK_PATTERNED + 28;
+    case 'U': return BLOCK_PATTERNED + 30;
+    case 'V': return BLOCK_PATTERNED + 31;
+    case 'W': return BLOCK_PATTERNED + 40;
     default: return -1;
     }
 }
