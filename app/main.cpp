@@ -12,6 +12,8 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     I_Options platformOptions;
+    // A data folder holds at least one of these; one with none of them is somewhere else.
+    platformOptions.dataFiles = {"GFonts.qsl", "ZQMenu.qsl", "ZQGame.qsl", "GamePal.pcx", "blkbrk.trg"};
     std::string error;
     if (!I_ParseOptions(args, platformOptions, error)) {
         std::fprintf(stderr, "taltrix: %s\n", error.c_str());

@@ -15,7 +15,7 @@ int soundVolume = 100;
 int musicSetting = 100;
 
 static const char* const optionsFile = "vexa.cfg";
-static const size_t maxOptionsBytes = 4096;  // far more than six numbers need
+static const size_t maxOptionsBytes = 4096;  // far more than six numbers need: the rest is not read
 
 void ResetOptions()
 {
@@ -46,7 +46,7 @@ static void ParseOptions(const std::string& text)
 void LoadOptions()
 {
     std::vector<uint8_t> bytes;
-    if (!I_ReadFile(I_UserPath(optionsFile), bytes, maxOptionsBytes)) {
+    if (I_ReadUserFile(optionsFile, bytes, maxOptionsBytes, I_Bound::HEAD) != I_Read::OK) {
         inputDevice[0] = inputDevice[1] = DEVICE_KEYBOARD;
         return;
     }

@@ -65,7 +65,7 @@ static int LoadSound(const char* name, int group, bool (*read)(const std::vector
         return -1;
     std::vector<uint8_t> file;
     SoundData data;
-    if (!I_ReadFile(I_DataPath(name), file, MAX_SOUND_FILE_BYTES) || !read(file, data))
+    if (I_ReadFile(I_DataPath(name), file, MAX_SOUND_FILE_BYTES, I_Bound::WHOLE) != I_Read::OK || !read(file, data))
         return -1;
     I_Sound* buffer = I_CreateSound(file.data() + data.offset, data.count, group, name);
     if (!buffer)

@@ -25,8 +25,6 @@ Q2SL_drawBuffer backgroundBuffer[2];
 // Receives each background as it is loaded; the player's buffer keeps a copy of its pixels.
 static Q2SL_pcx levelPicture;
 
-// A level file is read no further than its cells, but one this large is no level file.
-static const size_t maxLevelFileBytes = 65536;
 
 void LevelFilePath(int level, char* out, int size)
 {
@@ -40,7 +38,8 @@ static bool ReadLevelFile(LevelFile& level)
     LevelFilePath(playerLevel[currPlayer], gamePath, sizeof gamePath);
     const std::string path = I_DataPath(gamePath);
     std::vector<uint8_t> bytes;
-    if (path.empty() || !I_ReadFile(path, bytes, maxLevelFileBytes))
+    // The file is read no further than its cells.
+    if (I_ReadFile(path, bytes, LEVEL_FILE_BYTES, I_Bound::HEAD) != I_Read::OK)
         return false;
     return ParseLevelFile(bytes.data(), bytes.size(), level);
 }

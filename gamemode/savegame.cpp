@@ -21,13 +21,14 @@
 #include "gamemode/level_file.h"
 #include "gamemode/levels.h"
 #include "gamemode/setup.h"
+#include "gamemode/sprite_ids.h"
 #include "gfx/pcx.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
 
 namespace {
 
-enum { EFFECTS_BYTES = 144, NOTIFY_SAVED = 11, NOTIFY_LOADED = 12 };
+enum { EFFECTS_BYTES = 144 };
 // No power-up lasts longer than this many frames, nor is any in more than two variants.
 enum { LONGEST_EFFECT = 875, LAST_EFFECT_STATE = 2, MOST_SHOTS = 2 };
 
@@ -137,9 +138,8 @@ int PlayersOfThisGame()
 
 bool ReadSavedGame(int players, SavedGame& game)
 {
-    const std::string path = I_UserPath(SaveFileName(players));
     std::vector<uint8_t> bytes;
-    return !path.empty() && I_ReadFile(path, bytes, SAVE_TWO_PLAYER_BYTES) &&
+    return I_ReadUserFile(SaveFileName(players), bytes, SAVE_TWO_PLAYER_BYTES, I_Bound::WHOLE) == I_Read::OK &&
            ParseSavedGame(bytes.data(), bytes.size(), players, game);
 }
 
@@ -279,9 +279,11 @@ void SaveGame()
 {
     const int players = PlayersOfThisGame();
     const std::vector<uint8_t> bytes = EncodeSavedGame(CurrentGame(), players);
+    // A slot that cannot be written keeps the game it had, and the player is told.
     if (!I_WriteUserFile(SaveFileName(players), bytes.data(), bytes.size()))
-        return;
-    StartNotify("Game Saved", NOTIFY_SAVED);
+        StartNotify("Game Not Saved", NOTIFY_NOT_SAVED);
+    else
+        StartNotify("Game Saved", NOTIFY_GAME_SAVED);
 }
 
 int LoadGame()
@@ -326,6 +328,6 @@ int StartLoadedLevel()
     StartReadyMessage(1);
     SetPowerUps();
     if (programState == MODE_GAME)
-        StartNotify("Game Loaded", NOTIFY_LOADED);
+        StartNotify("Game Loaded", NOTIFY_GAME_LOADED);
     return 1;
 }

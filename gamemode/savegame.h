@@ -44,7 +44,8 @@ bool ParseSavedGame(const uint8_t* data, size_t size, int players, SavedGame& ou
 // 1 when the slot of that game kind holds a game that can be loaded.
 int CheckSavedGame(int players);
 
-// Writes the current game to its slot and shows "Game Saved".
+// Writes the current game to its slot and shows "Game Saved", or "Game Not Saved" when the
+// slot cannot be written (it then keeps what it held).
 void SaveGame();
 // Reads the slot and rebuilds both players' levels; 1, or 0 when the slot holds no valid
 // game (nothing changed) or a background is missing (its box shown, the main menu asked).

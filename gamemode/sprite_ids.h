@@ -80,7 +80,8 @@ constexpr int NOTIFY_NUKE = 10;
 constexpr int NOTIFY_GAME_SAVED = 11;
 constexpr int NOTIFY_GAME_LOADED = 12;
 constexpr int NOTIFY_EXTRA_BALL = 13;
-constexpr int NOTIFY_ANIMS = 14;
+constexpr int NOTIFY_NOT_SAVED = 14;
+constexpr int NOTIFY_ANIMS = 15;
 constexpr int NOTIFY_HOLD_FRAME = 6;   // the frame held while the name shows
 
 // GT_PAD_PIECES animations.

@@ -1,6 +1,7 @@
 // Reading the trigonometry table file.
 #include "gamemode/trig_tables.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/shell.h"
@@ -8,6 +9,8 @@
 #include "platform/platform.h"
 
 static const size_t tableBytes = 4 * TRIG_ENTRIES;
+// A sine or cosine lies within -1..1: 65536 stands for 1.
+static const int32_t trigOne = 65536;
 
 static int32_t ReadInt32(const uint8_t* p)
 {
@@ -17,7 +20,7 @@ static int32_t ReadInt32(const uint8_t* p)
 static void ReadTable(const uint8_t* p, int32_t* table)
 {
     for (int i = 0; i < TRIG_ENTRIES; i++)
-        table[i] = ReadInt32(p + 4 * i);
+        table[i] = std::clamp(ReadInt32(p + 4 * i), -trigOne, trigOne);
 }
 
 const char* ParseTrigTables(const uint8_t* data, size_t size, int32_t* sine, int32_t* cosine)
@@ -49,9 +52,9 @@ int LoadTrigTables()
     sinTable = static_cast<int32_t*>(my_new(tableBytes, "sinTable"));
     cosTable = static_cast<int32_t*>(my_new(tableBytes, "cosTable"));
     const std::string path = I_DataPath("blkbrk.trg");
-    // The file is read no further than its last table, so a longer one is fine.
+    // The file is read no further than its last table.
     std::vector<uint8_t> bytes;
-    if (path.empty() || !I_ReadFile(path, bytes, 1 << 20))
+    if (I_ReadFile(path, bytes, 4 + 2 * tableBytes, I_Bound::HEAD) != I_Read::OK)
         return TrigFailed("Can't find BLKBRK.TRG");
     if (const char* fault = ParseTrigTables(bytes.data(), bytes.size(), sinTable, cosTable))
         return TrigFailed(fault);

@@ -86,13 +86,12 @@ std::string I_FormatDisplaySettings(const I_DisplaySettings& settings)
 void I_LoadDisplaySettings()
 {
     displaySettings = I_DisplaySettings{};
-    const std::string path = I_UserPath(fileName);
     std::vector<uint8_t> bytes;
-    if (path.empty() || !I_ReadFile(path, bytes, maxFileBytes))
+    if (I_ReadUserFile(fileName, bytes, maxFileBytes, I_Bound::WHOLE) != I_Read::OK)
         return;
     if (!I_ParseDisplaySettings(std::string(bytes.begin(), bytes.end()), displaySettings))
         std::fprintf(stderr, "taltrix: %s is not valid; using the default display settings\n",
-                     path.c_str());
+                     I_UserPath(fileName).c_str());
 }
 
 bool I_SaveDisplaySettings()

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <strings.h>
 #include <vector>
 
@@ -129,6 +131,12 @@ std::string DefaultUserDir()
 constexpr char kTempSuffix[] = ".XXXXXX";
 constexpr time_t kStaleTempSeconds = 60;
 
+// The files the game writes in the user directory: the only temporaries it sweeps are theirs.
+const char* const kUserFiles[] = {"vexa.cfg", "scores.cfg", "display.cfg", "1.sav", "2.sav"};
+
+std::set<std::string> keptUserFiles;  // user files there but unreadable: never written over
+
+// ".NAME.XXXXXX" for one of the game's own files, in any letter case.
 bool IsTemporaryName(const char* name)
 {
     const size_t len = std::strlen(name), suffix = sizeof kTempSuffix - 1;
@@ -137,7 +145,11 @@ bool IsTemporaryName(const char* name)
     for (size_t i = len - suffix + 1; i < len; i++)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))
             return false;
-    return true;
+    const std::string file(name + 1, len - suffix - 1);
+    for (const char* own : kUserFiles)
+        if (strcasecmp(file.c_str(), own) == 0)
+            return true;
+    return false;
 }
 
 void RemoveStaleTemporaries(const std::string& dir)
@@ -155,6 +167,82 @@ void RemoveStaleTemporaries(const std::string& dir)
             unlink(path.c_str());
     }
     closedir(d);
+}
+
+// The first of the game's data files the directory lacks when it holds none of them, or
+// null when it holds one.
+const char* NoGameData(const std::vector<const char*>& files)
+{
+    for (const char* file : files)
+        if (IsFile(Resolve(dataDir, file, false)))
+            return nullptr;
+    return files.empty() ? nullptr : files.front();
+}
+
+// Reads up to size bytes; false on a read error.
+bool ReadAll(int fd, std::vector<uint8_t>& out, size_t size)
+{
+    out.resize(size);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, out.data() + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += size_t(n);
+    }
+    out.resize(got);
+    return true;
+}
+
+// Why a file could not be read.
+std::string Unreadable(int error)
+{
+    return error ? std::strerror(error) : "it is not a plain file";
+}
+
+I_Read ReadPlainFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound,
+                     std::string& why)
+{
+    out.clear();
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0) {
+        if (path.empty() || errno == ENOENT || errno == ENOTDIR)
+            return I_Read::MISSING;
+        why = Unreadable(errno);
+        return I_Read::UNREADABLE;
+    }
+    // Opening a FIFO waits for a writer, and opening a device may act on it.
+    if (!S_ISREG(st.st_mode)) {
+        why = Unreadable(0);
+        return I_Read::UNREADABLE;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return I_Read::MISSING;
+        why = Unreadable(errno);
+        return I_Read::UNREADABLE;
+    }
+    I_Read result = I_Read::OK;
+    // The name may have been given to something else since it was looked at.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = Unreadable(0);
+        result = I_Read::UNREADABLE;
+    } else if (bound == I_Bound::WHOLE && uint64_t(st.st_size) > maxBytes) {
+        why = "it is too large: more than " + std::to_string(maxBytes) + " bytes";
+        result = I_Read::TOO_LARGE;
+    } else if (!ReadAll(fd, out, std::min<uint64_t>(uint64_t(st.st_size), maxBytes))) {
+        why = Unreadable(errno);
+        result = I_Read::UNREADABLE;
+    }
+    close(fd);
+    if (result != I_Read::OK)
+        out.clear();
+    return result;
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size)
@@ -199,6 +287,11 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
         const std::string installed = ExecutableDir() + "/../share/taltrix";
         dataDir = IsDirectory(beside) ? beside : IsDirectory(installed) ? installed : TALTRIX_SHARE_DIR;
     }
+    if (const char* missing = NoGameData(opts.dataFiles)) {
+        error = dataDir + " is not a Taltrix data folder: it has no " + missing;
+        return false;
+    }
+    keptUserFiles.clear();
     userDir = opts.userDir.empty() ? DefaultUserDir() : opts.userDir;
     // The game runs on without a place to save: its writes then fail and it says so.
     if (userDir.empty() || !I_MakeDirectories(userDir))
@@ -229,32 +322,28 @@ std::string I_UserPath(const char* name)
     return Resolve(userDir, name, true);
 }
 
-bool I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes)
+I_Read I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound)
 {
-    out.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= maxBytes;
-    if (ok) {
-        out.resize(size_t(st.st_size));
-        size_t got = 0;
-        while (got < out.size()) {
-            const ssize_t n = read(fd, out.data() + got, out.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += size_t(n);
-        }
-        // A file that shrank while being read is as unreadable as a missing one.
-        ok = got == out.size();
+    std::string why;
+    const I_Read result = ReadPlainFile(path, out, maxBytes, bound, why);
+    if (!why.empty())
+        std::fprintf(stderr, "taltrix: cannot read %s: %s\n", path.c_str(), why.c_str());
+    return result;
+}
+
+I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound)
+{
+    const std::string path = I_UserPath(name);
+    std::string why;
+    const I_Read result = ReadPlainFile(path, out, maxBytes, bound, why);
+    if (result == I_Read::UNREADABLE) {
+        keptUserFiles.insert(path);
+        std::fprintf(stderr, "taltrix: cannot read %s (%s): it is kept as it is and not written over\n",
+                     path.c_str(), why.c_str());
+    } else if (!why.empty()) {
+        std::fprintf(stderr, "taltrix: cannot read %s: %s\n", path.c_str(), why.c_str());
     }
-    close(fd);
-    if (!ok)
-        out.clear();
-    return ok;
+    return result;
 }
 
 bool I_WriteUserFile(const char* name, const void* data, size_t size)
@@ -262,6 +351,12 @@ bool I_WriteUserFile(const char* name, const void* data, size_t size)
     const std::string path = I_UserPath(name);
     if (path.empty() || (size && !data))
         return false;
+    struct stat st;
+    if (keptUserFiles.count(path) || (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) {
+        std::fprintf(stderr, "taltrix: %s is not written: the game could not read it and keeps it\n",
+                     path.c_str());
+        return false;
+    }
     const size_t slash = path.find_last_of('/');
     const std::string dir = path.substr(0, slash);
     std::string temp = dir + "/." + path.substr(slash + 1) + kTempSuffix;

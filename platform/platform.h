@@ -17,6 +17,8 @@ struct I_Options {
     bool fullscreen = false;
     std::string dataDir;        // empty: beside the executable, else the installed share dir
     std::string userDir;        // empty: $XDG_DATA_HOME/taltrix
+    // Files of the game's data: a data directory that holds none of them is refused.
+    std::vector<const char*> dataFiles;
     double mouseSensitivity = 0; // pad pixels per mouse count to remember; 0: as remembered
     bool listDevices = false;   // start only the input devices, for listing them
     int64_t untilMs = -1;       // end the run this long after the start, virtual time when headless (-1: never)
@@ -176,9 +178,28 @@ void I_MusicClose();
 std::string I_DataPath(const char* gamePath);
 // The real path of a user file (it may not exist yet), or "" for a bad name.
 std::string I_UserPath(const char* name);
-// Reads a whole file, at most maxBytes. False when missing, unreadable or too large.
-bool I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
-// Writes a user file whole through a temporary file renamed over the old one.
+
+// What became of a read.
+enum class I_Read {
+    OK,
+    MISSING,     // no file of that name
+    UNREADABLE,  // there, but no plain file, or it cannot be read (permissions, I/O error)
+    TOO_LARGE,   // longer than its reader takes whole
+};
+// How a read treats a file longer than its bound.
+enum class I_Bound {
+    WHOLE,  // taken whole, or refused as too large
+    HEAD,   // its first bytes are read and the rest is left unread
+};
+// Reads a plain file, at most maxBytes. A FIFO, a device or anything else that is not a
+// plain file is never opened, so a read never waits. A file that cannot be read or is too
+// large is said on stderr.
+I_Read I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound);
+// Reads the user file of that name the same way. One that is there but cannot be read is
+// kept: no write of this run replaces it.
+I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound);
+// Writes a user file whole through a temporary file renamed over the old one. Refused for
+// a file that could not be read, and for a name held by anything but a plain file.
 bool I_WriteUserFile(const char* name, const void* data, size_t size);
 // Writes rows of 8-bit RGB (channels 3) or RGBA (channels 4) pixels as a PNG file.
 bool I_WritePng(const std::string& path, int width, int height, int channels, const uint8_t* pixels);

@@ -115,8 +115,8 @@ const char* ParseEntry(std::istringstream& in, char kind, I_ReplayEntry& entry)
 bool LoadTape(const std::string& path, std::string& error)
 {
     std::vector<uint8_t> bytes;
-    if (!I_ReadFile(path, bytes, maxTapeBytes)) {
-        error = "cannot read the replay " + path;
+    if (const I_Read result = I_ReadFile(path, bytes, maxTapeBytes, I_Bound::WHOLE); result != I_Read::OK) {
+        error = (result == I_Read::TOO_LARGE ? "too large a replay: " : "cannot read the replay ") + path;
         return false;
     }
     tape = I_ReplayTape{};

@@ -94,7 +94,7 @@ std::string I_ScreenshotDir()
         if (config.empty())
             config = home + "/.config";
         std::vector<uint8_t> bytes;
-        if (I_ReadFile(config + "/user-dirs.dirs", bytes, maxUserDirsBytes))
+        if (I_ReadFile(config + "/user-dirs.dirs", bytes, maxUserDirsBytes, I_Bound::HEAD) == I_Read::OK)
             pictures = I_PicturesDirFromUserDirs(std::string(bytes.begin(), bytes.end()), home);
         if (pictures.empty())
             pictures = home + "/Pictures";

@@ -263,9 +263,9 @@ void ParseHiScores(const uint8_t* data, size_t size)
 
 void LoadHiScore()
 {
-    const std::string path = I_UserPath(scoreFile);
+    // Fifteen entries are read, whatever follows them.
     std::vector<uint8_t> bytes;
-    if (!path.empty() && I_ReadFile(path, bytes, HISCORE_FILE_BYTES))
+    if (I_ReadUserFile(scoreFile, bytes, HISCORE_FILE_BYTES, I_Bound::HEAD) == I_Read::OK)
         ParseHiScores(bytes.data(), bytes.size());
 }
 

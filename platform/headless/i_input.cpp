@@ -157,8 +157,8 @@ bool ReadController(int handle, I_ControllerReading& reading)
 bool LoadScript(const std::string& file, std::string& error)
 {
     std::vector<uint8_t> bytes;
-    if (!I_ReadFile(file, bytes, maxScriptBytes)) {
-        error = "script " + file + ": cannot be read";
+    if (const I_Read result = I_ReadFile(file, bytes, maxScriptBytes, I_Bound::WHOLE); result != I_Read::OK) {
+        error = "script " + file + (result == I_Read::TOO_LARGE ? ": too large" : ": cannot be read");
         return false;
     }
     return ParseScript(std::string(bytes.begin(), bytes.end()), file, script, error);

@@ -26,7 +26,7 @@ bool Open(const std::string& realPath, const char* gamePath)
 {
     std::vector<uint8_t> bytes;
     uint64_t lengthMs = 0;
-    if (!I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES) ||
+    if (I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES, I_Bound::WHOLE) != I_Read::OK ||
         !I_MidiLengthMs(bytes.data(), bytes.size(), lengthMs))
         return false;
     song = Song{true, gamePath, lengthMs};

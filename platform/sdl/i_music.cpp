@@ -49,7 +49,7 @@ bool Open(const std::string& realPath, const char*)
 {
     std::vector<uint8_t> bytes;
     uint64_t lengthMs = 0;
-    if (!available || !I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES) ||
+    if (!available || I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES, I_Bound::WHOLE) != I_Read::OK ||
         !I_MidiLengthMs(bytes.data(), bytes.size(), lengthMs))
         return false;
     loading = std::async(std::launch::async, [realPath] { return Mix_LoadMUS(realPath.c_str()); });

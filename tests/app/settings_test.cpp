@@ -32,6 +32,8 @@ std::vector<int> Settings()
 
 TEST(Settings, LoadTakesWhatTheFileHoldsAndKeepsTheRest)
 {
+    // What follows the six values is never read, however long.
+    const std::string longFile = "2 2 0 1 30 100" + std::string(5000, '\n') + "junk";
     const Case cases[] = {
         {nullptr, {1, 1, 1, 1, 100, 100}},
         {"1 1 1 1 100 100", {1, 1, 1, 1, 100, 100}},
@@ -44,6 +46,7 @@ TEST(Settings, LoadTakesWhatTheFileHoldsAndKeepsTheRest)
         {"9 -1 2 5 250 7", {1, 1, 1, 1, 100, 7}},
         {"4 0 1 0 -20 100", {1, 1, 1, 0, 0, 100}},
         {"2 2 1 1 30 100\n", {2, 2, 1, 1, 30, 100}},
+        {longFile.c_str(), {2, 2, 0, 1, 30, 100}},
     };
     deviceAvailable[0] = deviceAvailable[1] = 1;
     deviceAvailable[2] = deviceAvailable[3] = 0;
@@ -72,7 +75,7 @@ TEST(Settings, SaveWritesTheSixValuesWithoutALineEnd)
     ResetOptions();
     ASSERT_EQ(SaveOptions(), 1);
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(I_ReadFile(I_UserPath("vexa.cfg"), bytes, 100));
+    ASSERT_EQ(I_ReadFile(I_UserPath("vexa.cfg"), bytes, 100, I_Bound::WHOLE), I_Read::OK);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "1 1 1 1 100 100");
 
     inputDevice[1] = 2;

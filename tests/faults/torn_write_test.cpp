@@ -50,7 +50,7 @@ void UseUserDir(const std::string& dir)
 std::vector<uint8_t> ReadUserFile(const char* name)
 {
     std::vector<uint8_t> bytes;
-    I_ReadFile(I_UserPath(name), bytes, 1 << 20);
+    I_ReadFile(I_UserPath(name), bytes, 1 << 20, I_Bound::WHOLE);
     return bytes;
 }
 

@@ -1,10 +1,13 @@
 // The trigonometry file's checks: its entry count, and tables cut short.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/headless_session.h"
+#include "game/world.h"
 #include "gamemode/trig_tables.h"
 
 namespace {
@@ -67,4 +70,31 @@ TEST(TrigTables, RefusesWrongCountsAndShortFiles)
         ASSERT_NE(box, nullptr) << c.count << " " << c.size;
         EXPECT_EQ(std::string(box), c.box) << c.count << " " << c.size;
     }
+}
+
+TEST(TrigTables, EntriesBeyondOneAreHeldAtOne)
+{
+    std::vector<uint8_t> bytes = TrigFile(360);
+    PutInt32(bytes, 4 + 4 * 7, INT32_MIN);
+    PutInt32(bytes, 1444 + 4 * 8, 65537);
+    PutInt32(bytes, 1444 + 4 * 9, -65536);
+    int32_t sine[360], cosine[360];
+    ASSERT_EQ(ParseTrigTables(bytes.data(), bytes.size(), sine, cosine), nullptr);
+    EXPECT_EQ(sine[7], -65536);
+    EXPECT_EQ(cosine[8], 65536);
+    EXPECT_EQ(cosine[9], -65536);
+    EXPECT_EQ(sine[6], 6);
+}
+
+TEST(TrigTables, AFileLongerThanItsTablesIsReadUpToThem)
+{
+    HeadlessSession session;
+    ASSERT_TRUE(session.ok);
+    std::vector<uint8_t> bytes = TrigFile(360);
+    bytes.resize((1 << 20) + 100, 0xEE);
+    session.WriteData("blkbrk.trg", bytes);
+    ASSERT_EQ(LoadTrigTables(), 1);
+    EXPECT_EQ(sinTable[359], 359);
+    EXPECT_EQ(cosTable[90], -90);
+    FreeTrigTables();
 }

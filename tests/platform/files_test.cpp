@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "common/headless_session.h"
+#include "common/run_game.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -116,17 +119,76 @@ TEST(Files, WritesReplaceTheOldFileWholeAndLeaveNoTemporaryBehind)
     EXPECT_EQ(entries, 3);
 }
 
-TEST(Files, ReadsAreBoundedAndRefuseWhatIsNotAFile)
+TEST(Files, ReadsAreBoundedAndTakeOnlyPlainFiles)
 {
     HeadlessSession session;
     ASSERT_TRUE(session.ok);
     session.WriteData("a.bin", {1, 2, 3, 4});
-    std::vector<uint8_t> bytes{9};
     const std::string path = I_DataPath("a.bin");
-    ASSERT_TRUE(I_ReadFile(path, bytes, 4));
-    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
-    EXPECT_FALSE(I_ReadFile(path, bytes, 3));
-    EXPECT_TRUE(bytes.empty());
-    EXPECT_FALSE(I_ReadFile(session.dir + "/data", bytes, 100));
-    EXPECT_FALSE(I_ReadFile(session.dir + "/nothing", bytes, 100));
+    const struct {
+        size_t bound;
+        I_Bound how;
+        I_Read result;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {4, I_Bound::WHOLE, I_Read::OK, {1, 2, 3, 4}},
+        {3, I_Bound::WHOLE, I_Read::TOO_LARGE, {}},
+        {3, I_Bound::HEAD, I_Read::OK, {1, 2, 3}},
+        {100, I_Bound::HEAD, I_Read::OK, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes{9};
+        EXPECT_EQ(I_ReadFile(path, bytes, c.bound, c.how), c.result) << c.bound;
+        EXPECT_EQ(bytes, c.bytes) << c.bound;
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(I_ReadFile(session.dir + "/data", bytes, 100, I_Bound::HEAD), I_Read::UNREADABLE);
+    EXPECT_EQ(I_ReadFile(session.dir + "/nothing", bytes, 100, I_Bound::HEAD), I_Read::MISSING);
+    EXPECT_EQ(I_ReadFile("", bytes, 100, I_Bound::HEAD), I_Read::MISSING);
+}
+
+// A FIFO or a device under the name of a user file is never opened (opening a FIFO waits
+// for a writer), never written over, and the read says so at once.
+TEST(Files, UserFilesThatAreNoPlainFilesAreLeftAlone)
+{
+    HeadlessSession session;
+    ASSERT_TRUE(session.ok);
+    const std::string user = session.dir + "/user";
+    const char* const names[] = {"vexa.cfg", "scores.cfg", "display.cfg", "1.sav"};
+    for (const char* name : names)
+        ASSERT_EQ(mkfifo((user + "/" + name).c_str(), 0600), 0) << name;
+    fs::create_symlink("/dev/zero", user + "/2.sav");
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        int wrong = 0;
+        for (const char* name : {"vexa.cfg", "scores.cfg", "display.cfg", "1.sav", "2.sav"}) {
+            std::vector<uint8_t> bytes;
+            wrong += I_ReadUserFile(name, bytes, 4096, I_Bound::HEAD) != I_Read::UNREADABLE;
+            wrong += I_WriteUserFile(name, "x", 1);
+        }
+        _exit(wrong);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "a read waited on a FIFO";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const char* name : names)
+        EXPECT_TRUE(fs::is_fifo(user + "/" + name)) << name;
+    EXPECT_TRUE(fs::is_symlink(user + "/2.sav"));
+}
+
+TEST(Files, AFolderWithoutTheGamesDataIsRefusedInOneLine)
+{
+    char name[] = "/tmp/taltrix-nodata-XXXXXX";
+    ASSERT_TRUE(mkdtemp(name));
+    std::ofstream(std::string(name) + "/notes.txt") << "not game data";
+    const GameRun run = RunGame("", 5000, {"--data", name, "--skip-intro", "--event-log", "@events.txt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "taltrix: " + std::string(name) + " is not a Taltrix data folder: it has no GFonts.qsl\n");
+    EXPECT_EQ(run.Read("events.txt"), "") << "no box was shown";
+    fs::remove_all(name);
+    fs::remove_all(run.dir);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/headless_session.h"
 #include "game/world.h"
 #include "screens/hiscore.h"
 
@@ -76,6 +77,18 @@ TEST_F(HiScoreTable, TheFileReadsBackByteForByte)
     EXPECT_EQ(EncodeHiScores(), bytes);
     EXPECT_STREQ(hiScoreTable[3].name, "Ann");
     EXPECT_EQ(hiScoreTable[0].score, 1500);
+}
+
+TEST_F(HiScoreTable, TheFileGivesItsFifteenEntriesWhateverFollowsThem)
+{
+    HeadlessSession session;
+    ASSERT_TRUE(session.ok);
+    FillTable();
+    const std::vector<uint8_t> bytes = EncodeHiScores();
+    session.WriteUser("scores.cfg", std::string(bytes.begin(), bytes.end()) + std::string(100, 'x'));
+    ResetHiScore();
+    LoadHiScore();
+    EXPECT_EQ(EncodeHiScores(), bytes);
 }
 
 TEST_F(HiScoreTable, SpoiltEntriesBecomeEmptyAndTheRestIsKept)

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "common/headless_session.h"
+#include "game/world.h"
 #include "gamemode/savegame.h"
 
 namespace {
@@ -144,3 +147,22 @@ TEST(SavedGameFile, ARefusedFileLeavesTheTargetAlone)
 }
 
 }  // namespace
+
+TEST(SavedGame, ASaveThatCannotBeWrittenSaysSoAndKeepsTheSlot)
+{
+    HeadlessSession session;
+    ASSERT_TRUE(session.ok);
+    const std::string slot = session.dir + "/user/1.sav";
+    session.WriteUser("1.sav/kept", "the player's");
+    numPlayers = 1;
+    SaveGame();
+    ASSERT_NE(notifyText, nullptr);
+    EXPECT_STREQ(notifyText, "Game Not Saved");
+    EXPECT_TRUE(std::filesystem::exists(slot + "/kept"));
+
+    std::filesystem::remove_all(slot);
+    SaveGame();
+    EXPECT_STREQ(notifyText, "Game Saved");
+    EXPECT_EQ(std::filesystem::file_size(slot), size_t(SAVE_ONE_PLAYER_BYTES));
+    ResetWorld();
+}

@@ -174,7 +174,7 @@ SpriteTypeArt DrawNotifyType()
         {"MULTI-BALL", HUE_CYAN},   {"TALTRIX!", HUE_FIRE},    {"VEXA SHOTS", HUE_STEEL}, {"AUTO PAD", HUE_GREEN},
         {"FAST BALL", HUE_RED},     {"SLOW BALL", HUE_BLUE},   {"SUPER PAD", HUE_GOLD},   {"MINI PAD", HUE_ORANGE},
         {"TWIN PADS", HUE_PURPLE},  {"STICKY PAD", HUE_LIME},  {"SPECTRAL NUKE", HUE_MAGENTA},
-        {"GAME SAVED", HUE_TEAL},   {"GAME LOADED", HUE_TEAL}, {"EXTRA BALL", HUE_GOLD},
+        {"GAME SAVED", HUE_TEAL},   {"GAME LOADED", HUE_TEAL}, {"EXTRA BALL", HUE_GOLD},   {"NOT SAVED", HUE_RED},
     };
     SpriteTypeArt type;
     type.name = "Notify";
