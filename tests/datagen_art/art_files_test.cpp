@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datagen_art/art_data.h"
 #include "game/block_kinds.h"
 #include "gamemode/sprite_ids.h"
 #include "gfx/bitmap.h"
@@ -16,48 +17,6 @@
 #include "tools/datagen/art/backgrounds.h"
 
 namespace {
-
-const std::string kData = TALTRIX_DATA;
-
-// A sprite file read once per test program.
-const Q2SL_file& Loaded(const char* name)
-{
-    static Q2SL_file files[3];
-    static const char* names[3] = {"GFonts.qsl", "ZQGame.qsl", "ZQMenu.qsl"};
-    for (int i = 0; i < 3; i++)
-        if (std::string(name) == names[i]) {
-            if (files[i].spriteTypes.count == 0 && files[i].fonts.count == 0) {
-                files[i].handle = Dos_OpenRead(kData + "/" + name);
-                EXPECT_GE(files[i].handle, 0) << name;
-                EXPECT_TRUE(files[i].Read()) << name;
-                files[i].Close();
-            }
-            return files[i];
-        }
-    ADD_FAILURE() << "unknown file " << name;
-    return files[0];
-}
-
-const Q2SL_spriteType& Type(const char* file, int t)
-{
-    const Q2SL_file& f = Loaded(file);
-    static Q2SL_spriteType empty;
-    if (uint32_t(t) >= f.spriteTypes.count) {
-        ADD_FAILURE() << file << " has no type " << t;
-        return empty;
-    }
-    return *f.spriteTypes.items[t];
-}
-
-int W(const Q2SL_buffer* b) { return b->PictureWidth(); }
-
-// Calls check(frame, anim, frame index) for every frame of a type.
-template <typename Check>
-void EachFrame(const Q2SL_spriteType& t, Check check)
-{
-    for (int a = 0; a < t.numAnims; a++)
-        for (int f = 0; f < t.numFrames[a]; f++) check(*t.Frame(a, f), a, f);
-}
 
 // Counts the non-transparent pixels of a frame inside or outside a rectangle.
 int OpaqueOutside(Q2SL_buffer& b, int x0, int y0, int w, int h, bool inside)

@@ -115,15 +115,20 @@ Canvas Aurora()
 
 Canvas Tiles()
 {
+    // Dark walnut tiles laid in offset rows, so that no tile edge lines up with the block grid
+    // and no tile is lighter than the darkest brown block.
+    constexpr int size = 58;
     Canvas c(kW, kH);
-    for (int ty = 0; ty < kH; ty += 40)
-        for (int tx = 0; tx < kW; tx += 40) {
-            float t = 0.14f + 0.05f * Hash(tx, ty, 5);
-            for (int y = ty; y < ty + 40; y++)
-                for (int x = tx; x < tx + 40; x++)
-                    c.Set(x, y, HueAt(HUE_BROWN, t + 0.03f * Noise(float(x) / 9, float(y) / 9, 6)));
-            Bevel(c, tx, ty, 40, 40, 2, HueAt(HUE_BROWN, t + 0.08f), HueAt(HUE_BROWN, 0.04f));
+    for (int y = 0; y < kH; y++) {
+        const int row = y / size, ty = y % size;
+        for (int x = 0; x < kW; x++) {
+            const int sx = x + (row % 2) * size / 2, col = sx / size, tx = sx % size;
+            float t = 0.07f + 0.025f * Hash(col, row, 5) + 0.02f * Noise(float(x) / 9, float(y) / 9, 6);
+            if (tx < 2 || ty < 2) t = 0.025f;                    // the grout
+            else if (tx < 3 || ty < 3) t += 0.025f;              // the lit edge beside it
+            c.Set(x, y, HueAt(HUE_BROWN, t));
         }
+    }
     return c;
 }
 
@@ -132,8 +137,8 @@ Canvas Lattice()
     Canvas c(kW, kH);
     FillGradientV(c, 0, 0, kW, kH, HueAt(HUE_STEEL, 0.1f), HueAt(HUE_NAVY, 0.1f));
     for (int k = -kH; k < kW + kH; k += 32) {
-        Line(c, float(k), 0, float(k + kH), float(kH), 3, HueAt(HUE_STEEL, 0.2f));
-        Line(c, float(k), float(kH), float(k + kH), 0, 3, HueAt(HUE_STEEL, 0.17f));
+        Line(c, float(k), 0, float(k + kH), float(kH), 3, HueAt(HUE_STEEL, 0.11f));
+        Line(c, float(k), float(kH), float(k + kH), 0, 3, HueAt(HUE_STEEL, 0.09f));
     }
     return c;
 }
@@ -141,15 +146,15 @@ Canvas Lattice()
 Canvas Dunes()
 {
     Canvas c(kW, kH);
-    FillGradientV(c, 0, 0, kW, kH, HueAt(HUE_DUSK, 0.12f), HueAt(HUE_ORANGE, 0.18f));
+    FillGradientV(c, 0, 0, kW, kH, HueAt(HUE_DUSK, 0.1f), HueAt(HUE_ORANGE, 0.13f));
     for (int layer = 0; layer < 4; layer++) {
-        float base = 220 + float(layer) * 70, t = 0.16f - 0.03f * float(layer);
+        float base = 220 + float(layer) * 70, t = 0.1f - 0.02f * float(layer);
         for (int x = 0; x < kW; x++) {
             float top = base + 30 * std::sin(float(x) / (90 - float(layer) * 10) + float(layer) * 1.7f);
-            for (int y = int(top); y < kH; y++) c.Set(x, y, HueAt(HUE_BROWN, t + 0.02f * std::sin(float(y) / 3)));
+            for (int y = int(top); y < kH; y++) c.Set(x, y, HueAt(HUE_BROWN, t + 0.015f * std::sin(float(y) / 3)));
         }
     }
-    Disc(c, 360, 120, 36, HueAt(HUE_ORANGE, 0.3f), 0.6f);
+    Disc(c, 360, 120, 36, HueAt(HUE_ORANGE, 0.24f), 0.45f);
     return c;
 }
 

@@ -100,8 +100,9 @@ void PaintPattern(Canvas& c, Hue hue, Pattern p)
         Ellipse(c, 27, 10, 3, 1.8f, HueAt(HUE_BROWN, 0.25f));
         break;
     case GLASS:
-        FillGradientV(c, 0, 0, kW, kH, HueAt(hue, 0.35f), HueAt(hue, 0.15f));
-        Bevel(c, 0, 0, kW, kH, 2, HueAt(hue, 0.95f), HueAt(hue, 0.1f));
+        // Frosted glass, lighter than any background it is set against.
+        FillGradientV(c, 0, 0, kW, kH, HueAt(hue, 0.72f), HueAt(hue, 0.46f));
+        Bevel(c, 0, 0, kW, kH, 2, HueAt(hue, 0.95f), HueAt(hue, 0.15f));
         Line(c, 5, 15, 13, 4, 2, Rgb{255, 255, 255}, 0.35f);
         Line(c, 10, 16, 16, 8, 1, Rgb{255, 255, 255}, 0.25f);
         break;
@@ -152,7 +153,9 @@ Canvas AtomBlock(int colour)
     static const Hue hues[12] = {HUE_RED,    HUE_ORANGE, HUE_GOLD,    HUE_LIME,  HUE_GREEN, HUE_CYAN,
                                  HUE_BLUE,   HUE_PURPLE, HUE_MAGENTA, HUE_STEEL, HUE_BROWN, HUE_FIRE};
     Hue hue = hues[colour % 12];
-    Canvas c = Block(HUE_NAVY, PLAIN);
+    // A lit navy plate, so that the block still shows on the darkest backgrounds.
+    Canvas c(kW, kH);
+    Plate(c, HUE_NAVY, 0.12f);
     Glow(c, 20, 10, 10, HueAt(hue, 0.8f), 0.8f);
     for (int k = 0; k < 3; k++) EllipseStroke(c, 20, 10, 13, 3.2f, float(k - 1) * 0.42f, 1.0f, HueAt(hue, 0.9f), 0.85f);
     Sphere(c, 20, 10, 3, 3, HueAt(hue, 0.75f));
