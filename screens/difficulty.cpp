@@ -3,6 +3,8 @@
 // Escape leaves the player's difficulty as it was.
 #include "screens/difficulty.h"
 
+#include <algorithm>
+
 #include "app/shell.h"
 #include "app/state.h"
 #include "audio/sound.h"
@@ -22,7 +24,7 @@ const char* const difficultyNames[5] = {"Very Easy", "Easy", "Normal", "Hard", "
 namespace {
 
 enum { LEVELS = 5, START_LEVEL = 3, BOX_GROW_STEPS = 20, SCROLL_STEPS = 20 };
-enum { FIELD_MARGIN = 10, ARROW_GAP = 10, CENTRE_X = 320, TITLE_BOTTOM = 192, FIELD_Y = 196 };
+enum { FIELD_MARGIN = 10, ARROW_GAP = 10, CENTRE_X = 320, TITLE_BOTTOM = 192, FIELD_Y = 196, BOX_MARGIN = 5 };
 
 int32_t choice;                // the level shown, 1 to 5
 Q2SL_label title;              // whose difficulty is asked
@@ -40,11 +42,13 @@ struct Box {
     int32_t x1, y1, x2, y2;
 };
 
+// The box round the title and the field. A short title ("Player 1") would leave the field's
+// arrows hanging outside a box sized to the title alone, so the box is as wide as the wider.
 Box DialogBox()
 {
-    const int32_t half = title.width / 2;
+    const int32_t half = std::max<int32_t>(title.width, levelField.width - 2 * BOX_MARGIN) / 2;
     const int32_t lineHeight = gameFonts[FONT_NORMAL]->lineHeight;
-    return {CENTRE_X - (half + 5), TITLE_BOTTOM - lineHeight, CENTRE_X + 5 + half, FIELD_Y + lineHeight};
+    return {CENTRE_X - (half + BOX_MARGIN), TITLE_BOTTOM - lineHeight, CENTRE_X + BOX_MARGIN + half, FIELD_Y + lineHeight};
 }
 
 void BuildChoices()

@@ -38,42 +38,48 @@ const Picture pictures[PICTURES] = {
     {"Comp3R8.bmp", "Can't make Company Surface: 640x480x8"},
 };
 
-// A line of a credits page: its text, font and place; a name line (x 0) is centred.
+// A line of a credits page: its text, font and place. A name (x 0) is centred under the
+// heading above it, so that every group of the page shares one middle.
 struct CreditLine {
     const char* text;
     int font;
     int x, y;
 };
 
-const char* const developers = "The Taltrix developers";
+const char* const developer = "Morvane Games";
+const char* const publisher = "Skarvo";
 
 const CreditLine firstCredits[] = {
     {"Credits", FONT_EMPHASIS, 265, 9},
     {"Developed By", FONT_EMPHASIS, 65, 55},
-    {developers, FONT_NORMAL, 15, 80},
+    {developer, FONT_NORMAL, 0, 80},
     {"Published By", FONT_EMPHASIS, 370, 55},
-    {developers, FONT_NORMAL, 330, 80},
+    {publisher, FONT_NORMAL, 0, 80},
     {"Programming", FONT_EMPHASIS, 220, 125},
-    {developers, FONT_NORMAL, 0, 150},
+    {"Elin Morvane", FONT_NORMAL, 0, 150},
     {"Art", FONT_EMPHASIS, 290, 195},
-    {developers, FONT_NORMAL, 0, 220},
-    {"DejaVu fonts (Bitstream Vera licence)", FONT_NORMAL, 0, 245},
+    {"Tobias Lindqvist", FONT_NORMAL, 0, 220},
+    {publisher, FONT_NORMAL, 0, 245},
     {"Music", FONT_EMPHASIS, 270, 290},
-    {developers, FONT_NORMAL, 0, 315},
-    {"TimGM6mb sound font (GPL-2), espeak-ng (GPL-3+)", FONT_NORMAL, 0, 340},
+    {"Mara Quill", FONT_NORMAL, 0, 315},
+    {publisher, FONT_NORMAL, 0, 340},
     {"Biz", FONT_EMPHASIS, 290, 385},
-    {developers, FONT_NORMAL, 0, 410},
+    {"Rufus Abernathy", FONT_NORMAL, 0, 410},
 };
 
 const CreditLine secondCredits[] = {
     {"Credits", FONT_EMPHASIS, 265, 9},
     {"Beta Testers", FONT_EMPHASIS, 215, 55},
-    {developers, FONT_NORMAL, 0, 80},
+    {"Ines Carvalho", FONT_NORMAL, 0, 80},
+    {"Oskar Haugland", FONT_NORMAL, 0, 105},
+    {"Priya Natarajan", FONT_NORMAL, 0, 130},
+    {"Ben Tolliver", FONT_NORMAL, 0, 155},
+    {"Sanna Kivi", FONT_NORMAL, 0, 180},
     {"Special Thanx", FONT_EMPHASIS, 205, 225},
-    {"SDL2, SDL2_mixer (zlib licence), FluidSynth (LGPL-2.1+)", FONT_NORMAL, 0, 250},
-    {"libpng (libpng licence), FreeType (FreeType licence)", FONT_NORMAL, 0, 275},
+    {"Sam Lantinga and SDL", FONT_NORMAL, 0, 250},
+    {"the FluidSynth team", FONT_NORMAL, 0, 275},
     {"And all those in", FONT_NORMAL, 195, 300},
-    {"the free software world's", FONT_NORMAL, 0, 325},
+    {"Mr. Halloran's", FONT_NORMAL, 0, 325},
     {"Multimedia Class", FONT_NORMAL, 180, 350},
 };
 
@@ -145,10 +151,13 @@ void GrowBox(Q2SL_drawBuffer& background, bool opening)
 template <size_t N>
 void PrintCredits(const CreditLine (&lines)[N])
 {
+    int middle = I_SCREEN_WIDTH / 2;  // of the last heading
     for (const CreditLine& line : lines) {
         Q2SL_font* font = gameFonts[line.font];
-        const int x = line.x ? line.x : I_SCREEN_WIDTH / 2 - FindWidth(line.text, font) / 2;
-        PrintStr(font, &dBuffer, x, line.y, line.text);
+        const int width = FindWidth(line.text, font);
+        if (line.font == FONT_EMPHASIS)
+            middle = line.x + width / 2;
+        PrintStr(font, &dBuffer, line.x ? line.x : middle - width / 2, line.y, line.text);
     }
 }
 

@@ -62,6 +62,7 @@ struct Picture {
     const Palette* palette;
     bool dither = true;
     std::vector<float> sharp;  // coverage of what is not dithered (lettering, objects); empty: none
+    bool fits = true;          // false when a text ran past the column it was laid out in
 };
 Picture DrawPublisherSplash();
 // The developer's logo, frame 0..2 of its animation; the three share one palette.

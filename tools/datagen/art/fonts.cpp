@@ -1,5 +1,12 @@
 // The game's three bitmap fonts, rendered from DejaVu: each glyph is filled with a gradient and
 // rimmed with a dark outline, so its smoothed edges survive on any background.
+//
+// The screens print their texts at fixed places that expect wide lettering: "Press Space to
+// Continue" at x 135 is centred, "Paused" at x 197 is centred in its box, the high-score
+// table's "Level" must still end before the column line at x 470. So the normal and the
+// emphasised fonts are letter-spaced with broad word spaces, while digits stay close so
+// that a rank such as "15." keeps inside its narrow box. Every glyph ends in blank columns,
+// so a text right-aligned against a table line keeps clear of it.
 #include "tools/datagen/art/fonts.h"
 
 #include "gamemode/sprite_ids.h"
@@ -11,18 +18,24 @@ namespace {
 struct FontLook {
     const char* name;
     const char* face;
-    int pixelSize;
-    int lineHeight;  // also the height of every glyph
+    int pixelSize;      // the face's em height
+    int pixelWidth;     // its em width: above pixelSize the face is drawn extended
+    FontRows rows;      // glyph height and baseline
+    int tracking;       // blank columns added to each advance: one before the glyph, the rest after
+    int figureWidth;    // the em width of digits and the point, which stay narrow
+    int wordSpace;      // blank columns added to the space
     TextStyle style;
 };
+
+bool IsFigure(int ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
 
 // The choice fields' arrows: a triangle as tall as a capital letter, rimmed like the letters.
 Canvas Arrow(const FontLook& look, bool right)
 {
-    float capH = float(look.pixelSize) * 0.8f;
+    float capH = float(look.pixelSize) * 0.72f;
     int w = int(capH * 0.75f) + 5;
-    Canvas c(w, look.lineHeight);
-    float top = (float(look.lineHeight) - capH) / 2, mid = top + capH / 2;
+    Canvas c(w, look.rows.height);
+    float top = float(look.rows.baseline) - capH, mid = top + capH / 2;
     float x0 = 2, x1 = float(w) - 2;
     Polygon(c, right ? std::vector<float>{x0, top, x1, mid, x0, top + capH} : std::vector<float>{x1, top, x0, mid, x1, top + capH},
             Mix(look.style.top, look.style.bottom, 0.4f));
@@ -34,12 +47,13 @@ std::optional<Image> Glyph(const Typeface& face, const FontLook& look, int ch)
 {
     if (ch == CHAR_ARROW_RIGHT || ch == CHAR_ARROW_LEFT) return Frame(Arrow(look, ch == CHAR_ARROW_RIGHT));
     if (ch < 32 || ch > 126) return std::nullopt;
-    int pad = look.style.outlinePx;
-    int advance = face.Advance(char(ch), look.pixelSize) + pad;
-    Canvas c(std::max(advance, 1), look.lineHeight);
+    const int width = IsFigure(ch) ? look.figureWidth : look.pixelWidth;
+    const int lead = std::min(look.tracking, look.style.outlinePx);
+    int advance = face.Advance(char(ch), look.pixelSize, width) + look.tracking + (ch == ' ' ? look.wordSpace : 0);
+    Canvas c(std::max(advance, 1), look.rows.height);
     if (ch != ' ') {
-        TextMask m = face.Render(std::string(1, char(ch)), look.pixelSize);
-        PaintText(c, m, pad, (look.lineHeight - m.h) / 2, look.style);
+        TextMask m = face.Render(std::string(1, char(ch)), look.pixelSize, width);
+        PaintText(c, m, lead, look.rows.baseline - m.ascent, look.style);
     }
     return Frame(c);
 }
@@ -48,7 +62,7 @@ FontArt BuildFont(const FontLook& look)
 {
     FontArt font;
     font.name = look.name;
-    font.lineHeight = look.lineHeight;
+    font.lineHeight = look.rows.height;
     if (const Typeface* face = Face(look.face))
         for (int ch = 0; ch < 128; ch++) font.glyphs[size_t(ch)] = Glyph(*face, look, ch);
     return font;
@@ -61,21 +75,44 @@ TextStyle Style(Rgb top, Rgb bottom, Rgb outline)
     return s;
 }
 
+const FontLook& Look(int font)
+{
+    static const FontLook looks[FONT_COUNT] = {
+        // Normal: silver lettering for menus, dialogs and options; the baseline sits low, so
+        // that a line printed at a box's top is centred in a box a few pixels taller.
+        {"Normal", "DejaVuSans-Bold.ttf", 17, 20, {24, 20}, 3, 15, 3,
+         Style(Rgb{255, 255, 255}, HueAt(HUE_STEEL, 0.62f), HueAt(HUE_NAVY, 0.05f))},
+        // Panel: compact cyan lettering that fits the status panel's 142 columns.
+        {"Panel", "DejaVuSansCondensed-Bold.ttf", 12, 12, {16, 12}, 1, 12, 0,
+         Style(HueAt(HUE_CYAN, 0.95f), HueAt(HUE_CYAN, 0.62f), HueAt(HUE_NAVY, 0.02f))},
+        // Emphasised: gold headings, questions and high-score names, as tall as the name
+        // cursor (capitals and descenders from row 3 to row 21).
+        {"Emphasis", "DejaVuSans-Bold.ttf", 18, 20, {22, 16}, 3, 15, 8,
+         Style(HueAt(HUE_GOLD, 1.0f), HueAt(HUE_ORANGE, 0.6f), HueAt(HUE_BROWN, 0.05f))},
+    };
+    return looks[font];
+}
+
 }  // namespace
 
-std::vector<FontArt> DrawFonts()
+FontRows FontRowsOf(int font) { return Look(font).rows; }
+
+const std::vector<FontArt>& DrawFonts()
 {
-    const FontLook looks[FONT_COUNT] = {
-        // Normal: silver lettering for menus, dialogs and options.
-        {"Normal", "DejaVuSans-Bold.ttf", 15, 19, Style(Rgb{255, 255, 255}, HueAt(HUE_STEEL, 0.62f), HueAt(HUE_NAVY, 0.05f))},
-        // Panel: compact cyan lettering that fits the status panel's 142 columns.
-        {"Panel", "DejaVuSansCondensed-Bold.ttf", 12, 16, Style(HueAt(HUE_CYAN, 0.95f), HueAt(HUE_CYAN, 0.62f), HueAt(HUE_NAVY, 0.02f))},
-        // Emphasised: gold headings, questions and high-score names.
-        {"Emphasis", "DejaVuSans-Bold.ttf", 16, 20, Style(HueAt(HUE_GOLD, 1.0f), HueAt(HUE_ORANGE, 0.6f), HueAt(HUE_BROWN, 0.05f))},
-    };
-    std::vector<FontArt> fonts;
-    for (const FontLook& look : looks) fonts.push_back(BuildFont(look));
+    static const std::vector<FontArt> fonts = [] {
+        std::vector<FontArt> built;
+        for (int f = 0; f < FONT_COUNT; f++) built.push_back(BuildFont(Look(f)));
+        return built;
+    }();
     return fonts;
+}
+
+int TextWidth(int font, const std::string& text)
+{
+    int width = 0;
+    for (unsigned char ch : text)
+        if (ch < 128 && DrawFonts()[size_t(font)].glyphs[ch]) width += DrawFonts()[size_t(font)].glyphs[ch]->w;
+    return width;
 }
 
 bool FontsComplete(const std::vector<FontArt>& fonts)

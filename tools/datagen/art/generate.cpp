@@ -1,5 +1,6 @@
 // GenerateArt: the palette, the fonts, both sprite files, the backgrounds, the pictures and the
 // trigonometry table.
+#include <cstdio>
 #include <filesystem>
 
 #include "gamemode/sprite_ids.h"
@@ -57,7 +58,7 @@ bool WriteMenuSprites(const std::string& path)
 
 bool WriteFonts(const std::string& path)
 {
-    std::vector<FontArt> fonts = DrawFonts();
+    const std::vector<FontArt>& fonts = DrawFonts();
     if (!FontsComplete(fonts)) return false;
     return WriteSpriteFile(path, {}, fonts);
 }
@@ -74,6 +75,10 @@ bool WriteBackgrounds(const std::string& dir)
 
 bool WritePicture(const std::string& path, const Picture& pic)
 {
+    if (!pic.fits) {
+        std::fprintf(stderr, "taltrix_datagen: %s is not laid out within its columns\n", path.c_str());
+        return false;
+    }
     return WriteBmp(path, Quantise(pic.art, *pic.palette, pic.dither, pic.sharp.empty() ? nullptr : &pic.sharp), *pic.palette);
 }
 

@@ -1,6 +1,9 @@
 // The help pages and the company page: 640 x 480 pictures with their own frame at (7, 7) to
-// (632, 472); the game prints "Press Space to Continue" over the bottom strip.
+// (632, 472); the game prints "Press Space to Continue" over the bottom strip. Each page has
+// two columns under ruled headings; a text that would cross its column's edge stops the
+// data build, so that no page goes out with words hanging past its rules.
 #include <cmath>
+#include <cstdio>
 
 #include "game/block_kinds.h"
 #include "gamemode/sprite_ids.h"
@@ -11,7 +14,16 @@
 namespace {
 
 constexpr int kW = 640, kH = 480;
-constexpr int kBottomStrip = 440;  // from here down the page stays plain for the prompt
+// From here down the page stays plain for the prompt, whose capitals it centres.
+constexpr int kBottomStrip = 446;
+// The right edges of the two columns: the left column's rule ends at 308, the right one's
+// a little short of the frame.
+constexpr int kColumnSplit = 320, kLeftColumnEnd = 308, kRightColumnEnd = 620;
+
+// Whether every text of the page being drawn kept inside its column.
+bool pageFits = true;
+
+int ColumnEnd(int x) { return x < kColumnSplit ? kLeftColumnEnd : kRightColumnEnd; }
 
 // The page: the GUI box's bevelled frame round a dark face.
 Canvas Page(const char* title)
@@ -27,6 +39,7 @@ Canvas Page(const char* title)
         for (int x = x0; x <= x1; x++) c.Set(x, y0, tl), c.Set(x, y1, br);
         for (int y = y0; y <= y1; y++) c.Set(x0, y, tl), c.Set(x1, y, br);
     }
+    pageFits = true;
     FillRect(c, 7, 7, 626, kBottomStrip - 7, HueAt(HUE_NAVY, 0.14f));
     if (const Typeface* face = Face("DejaVuSans-Bold.ttf")) DrawText(c, *face, 30, title, kW / 2, 18, Lettering(HUE_GOLD, 2, 3), true);
     return c;
@@ -39,15 +52,39 @@ TextStyle Body()
     return s;
 }
 
-void Heading(Canvas& c, const char* text, int x, int y)
+// Paints a text of the page, noting when it runs past `end` (by default the end of the help
+// column it starts in).
+void Write(Canvas& c, const char* faceName, int size, const std::string& text, int x, int y, const TextStyle& style,
+           int end = 0)
 {
-    if (const Typeface* face = Face("DejaVuSans-Bold.ttf")) DrawText(c, *face, 19, text, x, y, Lettering(HUE_CYAN, 1, 2));
-    Line(c, float(x), float(y + 26), float(x + 280), float(y + 26), 1, HueAt(HUE_CYAN, 0.45f));
+    const Typeface* face = Face(faceName);
+    if (!face) return;
+    const TextMask m = face->Render(text, size);
+    PaintText(c, m, x, y, style);
+    end = end ? end : ColumnEnd(x);
+    if (x + m.w > end) {
+        std::fprintf(stderr, "taltrix_datagen: \"%s\" runs %d pixels past its column\n", text.c_str(), x + m.w - end);
+        pageFits = false;
+    }
 }
 
-void Say(Canvas& c, const std::string& text, int x, int y)
+// A heading and its rule, which runs to the end of the column.
+void Heading(Canvas& c, const char* text, int x, int y, int end = 0)
 {
-    if (const Typeface* face = Face("DejaVuSans.ttf")) DrawText(c, *face, 13, text, x, y, Body());
+    end = end ? end : ColumnEnd(x);
+    Write(c, "DejaVuSans-Bold.ttf", 19, text, x, y, Lettering(HUE_CYAN, 1, 2), end);
+    Line(c, float(x), float(y + 26), float(end), float(y + 26), 1, HueAt(HUE_CYAN, 0.45f));
+}
+
+void Say(Canvas& c, const std::string& text, int x, int y, int end = 0)
+{
+    Write(c, "DejaVuSans.ttf", 13, text, x, y, Body(), end);
+}
+
+// The name of a thing the page explains, in the gold of the headings.
+void Name(Canvas& c, const std::string& text, int x, int y, int end = 0)
+{
+    Write(c, "DejaVuSans-Bold.ttf", 13, text, x, y, Lettering(HUE_GOLD, 1, 0), end);
 }
 
 // A row of the block key: the group's block, then what it does.
@@ -83,8 +120,8 @@ Picture DrawHelpControlsPage()
     Heading(c, "Controls", 28, 60);
     KeyCap(c, 28, 96, 30, "<");
     KeyCap(c, 62, 96, 30, ">");
-    Say(c, "Move the pad (or use the mouse,", 100, 94);
-    Say(c, "joystick or gamepad from Options)", 100, 110);
+    Say(c, "Move the pad, or pick a mouse,", 100, 94);
+    Say(c, "joystick or pad in Options", 100, 110);
     KeyCap(c, 28, 132, 64, "Space");
     Say(c, "Launch the ball; fire the guns", 100, 134);
     KeyCap(c, 28, 162, 30, "P");
@@ -98,7 +135,7 @@ Picture DrawHelpControlsPage()
     Say(c, "Keep the ball in play with your pad", 28, 298);
     Say(c, "and break every block to clear the", 28, 314);
     Say(c, "level. Thirty levels make a game.", 28, 330);
-    Say(c, "An extra ball for every 1000 points.", 28, 346);
+    Say(c, "An extra ball every 1000 points.", 28, 346);
     Canvas pad = PadPicture(72);
     c.Draw(pad, 110, 410);
     Glow(c, 146, 400, 10, HueAt(HUE_STEEL, 0.6f), 0.5f);
@@ -108,7 +145,7 @@ Picture DrawHelpControlsPage()
     // The block key: every group a level may hold, in order; the atoms have the next page.
     Heading(c, "Blocks", 330, 60);
     for (int g = GROUP_PLAIN; g <= GROUP_ARROW; g++) BlockRow(c, blockGroups[g], 330, 96 + (g - GROUP_PLAIN) * 28);
-    return {std::move(c), &GamePicturePalette(), false, {}};
+    return {std::move(c), &GamePicturePalette(), false, {}, pageFits};
 }
 
 Picture DrawHelpPowerUpsPage()
@@ -134,7 +171,7 @@ Picture DrawHelpPowerUpsPage()
     int y = 96;
     for (const Entry& e : entries) {
         PaintCapsule(c, e.kind, 46, float(y + 10), 0);
-        if (const Typeface* face = Face("DejaVuSans-Bold.ttf")) DrawText(c, *face, 13, e.name, 72, y, Lettering(HUE_GOLD, 1, 0));
+        Name(c, e.name, 72, y);
         Say(c, e.effect, 72, y + 16);
         y += 37;
     }
@@ -153,28 +190,53 @@ Picture DrawHelpPowerUpsPage()
     Say(c, "in the way of the ball. Hit them", 340, 334);
     Say(c, "with a ball or a shot for points:", 340, 350);
     Say(c, "20, 30, 40 and 50.", 340, 366);
-    return {std::move(c), &GamePicturePalette(), false, {}};
+    return {std::move(c), &GamePicturePalette(), false, {}, pageFits};
 }
 
 Picture DrawCompanyPage()
 {
+    // The free software the game stands on: what it is, who wrote it, under which licence.
+    struct Component {
+        const char* name;
+        const char* authors;
+        const char* licence;
+    };
+    static const Component components[] = {
+        {"SDL2", "Sam Lantinga and contributors", "zlib licence"},
+        {"SDL2_mixer", "Sam Lantinga and contributors", "zlib licence"},
+        {"FluidSynth", "Peter Hanappe, Tom Moebert et al.", "LGPL 2.1 or later"},
+        {"MuseScore General", "S. Christian Collins", "MIT licence"},
+        {"eSpeak NG", "J. Duddington, R. Dunn et al.", "GPL 3 or later"},
+        {"DejaVu fonts", "the DejaVu team, after Bitstream", "Bitstream Vera licence"},
+        {"FreeType", "D. Turner, R. Wilhelm, W. Lemberg", "FreeType licence"},
+        {"libpng", "G. Randers-Pehrson, C. Truta et al.", "libpng licence"},
+    };
     Canvas c = Page("MORVANE GAMES");
-    // A soft glow and the studio's sphere behind the lettering, smoothed by dithering.
-    for (int y = 80; y < 300; y++)
-        for (int x = 20; x < 620; x++) {
-            float d = std::hypot(float(x) - 320, (float(y) - 190) * 2) / 300;
+    // The studio's emblem in a soft glow, smoothed by dithering; everything else stays sharp.
+    for (int y = 60; y < 200; y++)
+        for (int x = 14; x < 260; x++) {
+            float d = std::hypot(float(x) - 110, (float(y) - 128) * 1.6f) / 110;
             if (d < 1) c.Blend(x, y, HueAt(HUE_CYAN, 0.3f), 0.5f * (1 - d));
         }
-    Ring(c, 320, 190, 90, 3, HueAt(HUE_CYAN, 0.7f));
-    Sphere(c, 320, 190, 40, 40, HueAt(HUE_CYAN, 0.6f), 1.2f);
+    Ring(c, 110, 128, 54, 3, HueAt(HUE_CYAN, 0.7f));
+    Sphere(c, 110, 128, 26, 26, HueAt(HUE_CYAN, 0.6f), 1.2f);
     Canvas letters(c.w, c.h);
-    // The page's frame and title stay sharp too.
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
-            if (x < 14 || y < 70 || x >= c.w - 14 || y >= 440) letters.Set(x, y, c.At(x, y));
-    if (const Typeface* face = Face("DejaVuSans-Bold.ttf")) DrawText(letters, *face, 40, "MORVANE", 320, 292, Lettering(HUE_CYAN, 2, 3), true);
-    Say(letters, "Taltrix was made by Morvane Games and published by Skarvo.", 110, 360);
-    Say(letters, "Thank you for playing. Break them all!", 180, 384);
+            if (x < 14 || y < 60 || x >= c.w - 14 || y >= kBottomStrip) letters.Set(x, y, c.At(x, y));
+    // Beside the emblem, and below it a table of three columns: name, authors, licence.
+    constexpr int kTextX = 200, kAuthorsX = 182, kLicenceX = 446;
+    Write(letters, "DejaVuSans-Bold.ttf", 22, "Taltrix", kTextX, 86, Lettering(HUE_GOLD, 1, 2), kRightColumnEnd);
+    Say(letters, "made by Morvane Games, published by Skarvo.", kTextX, 120, kRightColumnEnd);
+    Say(letters, "Thank you for playing. Break them all!", kTextX, 142, kRightColumnEnd);
+    Heading(letters, "Made with free software", 28, 208, kRightColumnEnd);
+    int y = 246;
+    for (const Component& part : components) {
+        Name(letters, part.name, 28, y, kAuthorsX - 8);
+        Say(letters, part.authors, kAuthorsX, y, kLicenceX - 8);
+        Say(letters, part.licence, kLicenceX, y, kRightColumnEnd);
+        y += 23;
+    }
     c.Draw(letters, 0, 0);
-    return {std::move(c), &GamePicturePalette(), true, letters.alpha};
+    return {std::move(c), &GamePicturePalette(), true, letters.alpha, pageFits};
 }

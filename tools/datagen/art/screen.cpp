@@ -5,6 +5,7 @@
 
 #include "gamemode/sprite_ids.h"
 #include "tools/datagen/art/draw.h"
+#include "tools/datagen/art/fonts.h"
 #include "tools/datagen/art/palette.h"
 #include "tools/datagen/art/text.h"
 
@@ -133,16 +134,24 @@ SpriteTypeArt DrawGameOverType()
 
 SpriteTypeArt DrawExitDialogType()
 {
-    // The question is printed at (13, 5) and (35, 27), "Yes" at (50, 59) and "No" at (203, 59).
-    constexpr int w = 250, h = 90;
+    // The question is printed at (13, 5) and (35, 27), "Yes" at (50, 59) and "No" at (203, 59):
+    // the dialog is as wide as centres the two lines of the question and the pair of answers
+    // as nearly as can be, and each answer sits on a plate of its own.
+    const int line1 = 13 + TextWidth(FONT_EMPHASIS, "Are you sure you") / 2, line2 = 35 + TextWidth(FONT_EMPHASIS, "want to exit?") / 2;
+    const int answers = 50 + TextWidth(FONT_NORMAL, "Yes") / 2 + 203 + TextWidth(FONT_NORMAL, "No") / 2;
+    const int w = (2 * (line1 + line2) + answers) / 3, h = 92;
+    const FontRows answer = FontRowsOf(FONT_NORMAL);
     Canvas c(w, h);
     const Palette& pal = GamePalette();
     FillRect(c, 0, 0, w, h, pal.Shown(PAL_BOX_FACE));
     Bevel(c, 0, 0, w, h, 2, pal.Shown(PAL_BOX_EDGE), pal.Shown(PAL_BOX_SHADE));
     FillGradientV(c, 4, 4, w - 8, h - 8, HueAt(HUE_NAVY, 0.3f), HueAt(HUE_NAVY, 0.12f));
     Bevel(c, 4, 4, w - 8, h - 8, -1, pal.Shown(PAL_BOX_EDGE), pal.Shown(PAL_BOX_SHADE));
-    for (int bx : {40, 188}) {
-        ShadedPlate(c, bx, 56, 56, 25, {HueAt(HUE_STEEL, 0.1f), HueAt(HUE_STEEL, 0.3f), HueAt(HUE_STEEL, 0.45f), HueAt(HUE_STEEL, 0.7f)}, 2);
+    for (const auto& [text, x] : {std::pair{"Yes", 50}, std::pair{"No", 203}}) {
+        const int plateW = TextWidth(FONT_NORMAL, text) + 22, middle = x + TextWidth(FONT_NORMAL, text) / 2;
+        const int top = 59 + answer.baseline - 17, bottom = 59 + answer.baseline + 6;
+        ShadedPlate(c, middle - plateW / 2, top, plateW, bottom - top,
+                    {HueAt(HUE_STEEL, 0.1f), HueAt(HUE_STEEL, 0.3f), HueAt(HUE_STEEL, 0.45f), HueAt(HUE_STEEL, 0.7f)}, 2);
     }
     SpriteTypeArt type;
     type.name = "ExitDialog";

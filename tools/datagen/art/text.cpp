@@ -37,19 +37,22 @@ Typeface::~Typeface()
     if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
 }
 
-void Typeface::SetSize(int pixelSize) const { FT_Set_Pixel_Sizes(static_cast<FT_Face>(face_), 0, FT_UInt(pixelSize)); }
-
-int Typeface::Advance(char ch, int pixelSize) const
+void Typeface::SetSize(int pixelSize, int pixelWidth) const
 {
-    SetSize(pixelSize);
+    FT_Set_Pixel_Sizes(static_cast<FT_Face>(face_), FT_UInt(pixelWidth), FT_UInt(pixelSize));
+}
+
+int Typeface::Advance(char ch, int pixelSize, int pixelWidth) const
+{
+    SetSize(pixelSize, pixelWidth);
     FT_Face face = static_cast<FT_Face>(face_);
     if (FT_Load_Char(face, FT_ULong(ch), FT_LOAD_DEFAULT) != 0) return 0;
     return int((face->glyph->advance.x + 32) >> 6);
 }
 
-TextMask Typeface::Render(const std::string& text, int pixelSize) const
+TextMask Typeface::Render(const std::string& text, int pixelSize, int pixelWidth) const
 {
-    SetSize(pixelSize);
+    SetSize(pixelSize, pixelWidth);
     FT_Face face = static_cast<FT_Face>(face_);
     TextMask m;
     m.ascent = int((face->size->metrics.ascender + 63) >> 6);

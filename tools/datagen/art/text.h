@@ -26,12 +26,13 @@ public:
 
     bool Ok() const { return face_ != nullptr; }
     // The text at the given pixel size; its height is ascent + descent of the face at that size.
-    TextMask Render(const std::string& text, int pixelSize) const;
+    // A pixel width above the size draws the face extended, below it condensed.
+    TextMask Render(const std::string& text, int pixelSize, int pixelWidth = 0) const;
     // The horizontal advance of one character, in whole pixels.
-    int Advance(char ch, int pixelSize) const;
+    int Advance(char ch, int pixelSize, int pixelWidth = 0) const;
 
 private:
-    void SetSize(int pixelSize) const;
+    void SetSize(int pixelSize, int pixelWidth) const;
     void* face_ = nullptr;
 };
 
