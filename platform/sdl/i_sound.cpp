@@ -177,6 +177,7 @@ bool Init()
     freeChannels.clear();
     mixerOpen = true;
     MusicInit();
+    Mix_SetPostMix([](void*, Uint8*, int bytes) { MusicMixed(bytes / frameBytes); }, nullptr);
     return true;
 }
 
@@ -184,6 +185,7 @@ void Shutdown()
 {
     if (!mixerOpen)
         return;
+    Mix_SetPostMix(nullptr, nullptr);
     MusicShutdown();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();

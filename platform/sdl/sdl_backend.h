@@ -45,5 +45,7 @@ void MusicInit();
 void MusicShutdown();
 // Starts a song asked for once its loading has finished.
 void ServiceMusic();
+// The mixer has mixed this many more frames (audio thread).
+void MusicMixed(int frames);
 
 } // namespace sdl

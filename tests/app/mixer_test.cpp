@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,15 +16,37 @@
 
 namespace {
 
-// The loudest 16-bit sample of a stretch of the recording.
-int Peak(const std::vector<char>& bytes, size_t from, size_t to)
+constexpr int kRate = 44100;  // the mixer's output: 16-bit stereo frames at this rate
+
+// What the disk audio driver wrote: interleaved 16-bit stereo samples.
+std::vector<int16_t> ReadRecording(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); i++)
+        samples[i] = static_cast<int16_t>(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8);
+    return samples;
+}
+
+// The loudest sample between two fractions of the recording.
+int Peak(const std::vector<int16_t>& samples, double from, double to)
 {
     int peak = 0;
-    for (size_t i = from & ~size_t(1); i + 1 < to; i += 2) {
-        const int sample = static_cast<int16_t>(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8);
-        peak = std::max(peak, std::abs(sample));
-    }
+    for (size_t i = size_t(from * samples.size()); i < size_t(to * samples.size()); i++)
+        peak = std::max(peak, std::abs(int(samples[i])));
     return peak;
+}
+
+// Runs the real program in an offscreen window for `seconds`, its sound written to
+// `recording` through SDL's disk audio driver.
+void RecordGame(const std::string& dir, const std::string& recording, const std::string& dataDir, int seconds,
+                const std::string& arguments = "")
+{
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording +
+                                "' timeout -s TERM " + std::to_string(seconds) + " '" TALTRIX_EXE "' --data '" +
+                                dataDir + "' --user-dir '" + dir + "' " + arguments + " > /dev/null 2>&1";
+    std::system(command.c_str());
 }
 
 TEST(Mixer, TheIntroSoundsAndTheMenuSongReachTheSoundCard)
@@ -31,16 +55,89 @@ TEST(Mixer, TheIntroSoundsAndTheMenuSongReachTheSoundCard)
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string recording = std::string(dir) + "/audio.raw";
     // Fourteen seconds: both splashes with their sounds, then the menu with its song.
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording +
-                                "' timeout -s TERM 14 '" TALTRIX_EXE "' --data '" TALTRIX_DATA "' --user-dir '" +
-                                dir + "' > /dev/null 2>&1";
-    std::system(command.c_str());
-    std::ifstream in(recording, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 100000u) << "the mixer wrote no sound";
-    const size_t n = bytes.size();
-    EXPECT_GT(Peak(bytes, 0, n / 2), 1000) << "the splashes are silent";
-    EXPECT_GT(Peak(bytes, n * 4 / 5, n), 1000) << "the menu song is silent";
+    RecordGame(dir, recording, TALTRIX_DATA, 14);
+    const std::vector<int16_t> samples = ReadRecording(recording);
+    ASSERT_GT(samples.size(), 50000u) << "the mixer wrote no sound";
+    EXPECT_GT(Peak(samples, 0, 0.5), 1000) << "the splashes are silent";
+    EXPECT_GT(Peak(samples, 0.8, 1), 1000) << "the menu song is silent";
+}
+
+// A standard MIDI file of one organ note held for `seconds` at 120 beats a minute.
+std::vector<uint8_t> HeldNoteSong(int seconds)
+{
+    const int ticks = seconds * 2 * 480;
+    std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,   // 500,000 us a beat
+                                  0x00, 0xC0, 16,                             // drawbar organ
+                                  0x00, 0x90, 60, 100,                        // note on
+                                  uint8_t(0x80 | (ticks >> 14)), uint8_t(0x80 | ((ticks >> 7) & 0x7F)),
+                                  uint8_t(ticks & 0x7F), 0x80, 60, 0,         // note off
+                                  0x00, 0xFF, 0x2F, 0x00};
+    std::vector<uint8_t> song = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
+                                 'M', 'T', 'r', 'k', 0, 0, 0, uint8_t(track.size())};
+    song.insert(song.end(), track.begin(), track.end());
+    return song;
+}
+
+// A copy of the game's data (links to it) whose menu song is `song`, rendered beside it
+// by the data generator or left to live synthesis.
+std::string DataWithMenuSong(const std::string& dir, const std::vector<uint8_t>& song, bool rendered)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(dir) / "data";
+    fs::create_directories(data / "midi");
+    for (const fs::directory_entry& e : fs::directory_iterator(TALTRIX_DATA))
+        if (e.path().filename() != "midi")
+            fs::create_symlink(e.path(), data / e.path().filename());
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TALTRIX_DATA) / "midi"))
+        if (e.path().stem() != "dand27")
+            fs::create_symlink(e.path(), data / "midi" / e.path().filename());
+    const fs::path midi = data / "midi" / "dand27.mid";
+    std::ofstream(midi, std::ios::binary).write(reinterpret_cast<const char*>(song.data()), std::streamsize(song.size()));
+    if (rendered)
+        std::system(("'" TALTRIX_DATAGEN "' --render-song '" + midi.string() + "' > /dev/null 2>&1").c_str());
+    return data.string();
+}
+
+// The longest pause in the sound, in ms: a stretch quieter than -50 dBFS (in 5 ms windows)
+// with sound before and after it.
+size_t LongestPauseMs(const std::vector<int16_t>& samples)
+{
+    constexpr size_t window = kRate / 200;
+    size_t longest = 0, pause = 0;
+    bool heard = false;
+    for (size_t frame = 0; frame + window <= samples.size() / 2; frame += window) {
+        double energy = 0;
+        for (size_t i = 2 * frame; i < 2 * (frame + window); i++)
+            energy += double(samples[i]) * samples[i];
+        if (std::sqrt(energy / (2 * window)) < 32768 * 0.00316) {
+            pause += heard ? window : 0;
+        } else {
+            longest = std::max(longest, pause);
+            pause = 0;
+            heard = true;
+        }
+    }
+    return longest * 1000 / kRate;
+}
+
+// A song ends at the end of its MIDI events and starts again at once, whether it plays its
+// rendering or is synthesised live, though its note's release and reverb would ring on.
+TEST(Mixer, ASongLoopsAtItsOwnEndWithoutAGap)
+{
+    for (const bool rendered : {true, false}) {
+        SCOPED_TRACE(rendered ? "rendered" : "synthesised live");
+        char dir[] = "/tmp/taltrix-loop-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        // Fourteen seconds: the menu restarts a song that ends after 525 passes of 17 ms.
+        const std::string data = DataWithMenuSong(dir, HeldNoteSong(14), rendered);
+        ASSERT_EQ(std::filesystem::exists(data + "/midi/dand27.ogg"), rendered);
+        const std::string recording = std::string(dir) + "/audio.raw";
+        RecordGame(dir, recording, data, 20, "--skip-intro");
+        const std::vector<int16_t> samples = ReadRecording(recording);
+        ASSERT_GT(samples.size(), size_t(2 * kRate * 16)) << "the mixer wrote too little";
+        EXPECT_LT(LongestPauseMs(samples), 100u) << "the gap between loops, in ms";
+        EXPECT_GT(Peak(samples, 0.95, 1), 1000) << "the song did not start again";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with drums on channel 10 and instruments chosen for the other parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/midi_length.h"
+#include "platform/platform.h"
+#include "platform/song_rendering.h"
 #include "tools/datagen/sound/songs.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +181,35 @@ TEST(GeneratedSongs, EachSongHasATempoOfItsOwn)
         ASSERT_EQ(song.error, "") << name;
         const auto [where, fresh] = byTempo.emplace(song.firstTempo, name);
         EXPECT_TRUE(fresh) << name << " and " << where->second << " share a tempo";
+    }
+}
+
+// The length of an Ogg Vorbis stream in frames: the granule position of its last page.
+uint64_t OggFrames(const std::vector<uint8_t>& ogg)
+{
+    const char capture[] = "OggS";
+    const auto last = std::find_end(ogg.begin(), ogg.end(), capture, capture + 4);
+    if (last == ogg.end() || ogg.end() - last < 14)
+        return 0;
+    uint64_t granule = 0;
+    for (int i = 7; i >= 0; --i)
+        granule = granule << 8 | last[6 + i];
+    return granule;
+}
+
+TEST(GeneratedSongs, EverySongHasARenderingOfItsOwnThatEndsWhereTheSongEnds)
+{
+    for (const std::string& name : AllSongs()) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> midi, ogg;
+        ASSERT_EQ(I_ReadFile(SongPath(name).string(), midi, I_MAX_SONG_BYTES, I_Bound::WHOLE), I_Read::OK);
+        ASSERT_EQ(I_ReadFile(SongPath(I_RenderingGamePath(name.c_str())).string(), ogg, 64u << 20, I_Bound::WHOLE),
+                  I_Read::OK);
+        EXPECT_TRUE(I_RenderingHasComment(ogg.data(), ogg.size(),
+                                          I_RenderingComment(I_SongFingerprint(midi.data(), midi.size()))));
+        uint64_t ms = 0;
+        ASSERT_TRUE(I_MidiLengthMs(midi.data(), midi.size(), ms));
+        EXPECT_NEAR(double(OggFrames(ogg)), double(ms) * I_RENDERING_RATE / 1000, I_RENDERING_RATE / 1000);
     }
 }
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "tools/datagen/datagen.h"
+#include "platform/song_rendering.h"
 #include "tools/datagen/sound/composer.h"
+#include "tools/datagen/sound/render.h"
 #include "tools/datagen/sound/sound_files.h"
 
 namespace {
@@ -77,14 +79,17 @@ constexpr double kShortestSong = 60, kLongestSong = 180;
 
 bool GenerateSongs(const std::string& dir)
 {
+    std::vector<SongToRender> renderings;
     for (const SongFile& song : songFiles) {
         const double seconds = SongSeconds(song.plan);
         if (seconds < kShortestSong || seconds > kLongestSong) {
             std::fprintf(stderr, "taltrix_datagen: song %s lasts %.0f s\n", song.file, seconds);
             return false;
         }
-        if (!WriteBytes(dir + "/midi/" + song.file, ComposeSong(song.plan)))
+        const std::string path = dir + "/midi/" + song.file;
+        if (!WriteBytes(path, ComposeSong(song.plan)))
             return false;
+        renderings.push_back({path, dir + "/midi/" + I_RenderingGamePath(song.file), song.plan.title});
     }
-    return true;
+    return RenderSongs(renderings);
 }
