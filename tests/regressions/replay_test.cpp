@@ -2,6 +2,7 @@
 // frame, whatever the replay is given besides.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,7 +24,7 @@ std::string LastFrame(const GameRun& run)
 }
 
 struct Played {
-    std::string stats, lastFrame;
+    std::string stats, lastFrame, frames;
 };
 
 Played Replay(const std::string& tape, const std::vector<std::string>& extra = {})
@@ -32,7 +33,40 @@ Played Replay(const std::string& tape, const std::vector<std::string>& extra = {
     args.insert(args.end(), extra.begin(), extra.end());
     const GameRun run = RunGame("", 10000000, args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    return {run.Read("stats.json"), LastFrame(run)};
+    return {run.Read("stats.json"), LastFrame(run), run.Read("frames.txt")};
+}
+
+// A frame log in blocks of a thousand frames, a line a block: the frames shown so far, the
+// time of the block's last frame and a hash of the block's lines. Every frame's picture is
+// in it, and a change shows in which block it first appears.
+std::string FrameDigest(const std::string& log)
+{
+    std::string digest;
+    std::istringstream in(log);
+    uint64_t hash = 0xcbf29ce484222325ull;
+    int frames = 0;
+    std::string line, last;
+    auto endBlock = [&] {
+        digest += std::to_string(frames) + " " + last.substr(0, last.find(' ')) + " " + std::to_string(hash) + "\n";
+        hash = 0xcbf29ce484222325ull;
+    };
+    while (std::getline(in, line)) {
+        for (char c : line + "\n")
+            hash = (hash ^ uint8_t(c)) * 0x100000001b3ull;
+        last = line;
+        if (++frames % 1000 == 0)
+            endBlock();
+    }
+    if (frames % 1000 != 0)
+        endBlock();
+    return digest;
+}
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
 }
 
 void ExpectSameGame(const std::string& script, int untilMs, const std::vector<std::string>& options)
@@ -69,24 +103,33 @@ TEST(Replay, APlayerThroughTheMenusIsFollowedKeyForKey)
     ExpectSameGame(script, 70000, {"--skip-intro"});
 }
 
-// Recorded games kept with the state they ended in: the rules still play them the same way.
-TEST(Replay, KeptGamesEndWhereTheyEnded)
+// Recorded games kept with the state they ended in and the pictures they showed: the rules
+// still play them the same way, and every screen still draws every frame the same.
+// TALTRIX_WRITE_FRAME_DIGESTS=1 writes the pictures' digests afresh, after a change of the
+// pictures made on purpose.
+TEST(Replay, KeptGamesEndWhereTheyEndedAndShowWhatTheyShowed)
 {
     const std::filesystem::path dir = std::filesystem::path(TALTRIX_SOURCE) / "tests/regressions/replays";
+    const bool rewrite = std::getenv("TALTRIX_WRITE_FRAME_DIGESTS") != nullptr;
     int kept = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         if (file.path().extension() != ".tape")
             continue;
         kept++;
-        std::filesystem::path statsFile = file.path();
+        std::filesystem::path statsFile = file.path(), framesFile = file.path();
         statsFile.replace_extension(".stats");
-        std::stringstream expected;
-        expected << std::ifstream(statsFile).rdbuf();
-        EXPECT_EQ(Replay(file.path()).stats, expected.str())
+        framesFile.replace_extension(".frames");
+        const Played played = Replay(file.path());
+        EXPECT_EQ(played.stats, ReadText(statsFile))
             << file.path().filename() << " plays differently now; when the rules changed on purpose, write "
             << statsFile.filename() << " again with taltrix --headless --replay TAPE --stats FILE";
+        if (rewrite)
+            std::ofstream(framesFile) << FrameDigest(played.frames);
+        EXPECT_EQ(FrameDigest(played.frames), ReadText(framesFile))
+            << file.path().filename() << " shows other pictures now (the first line that differs is the first "
+            << "thousand frames that differ)";
     }
-    EXPECT_GE(kept, 3);
+    EXPECT_GE(kept, 5);
 }
 
 TEST(Replay, TheTapeKeepsThePlayOptionsAndNotWhereFilesGo)
