@@ -443,7 +443,10 @@ void LevelLoop()
 {
     levelEnd = LEVEL_END_NONE;
     if (windowPainted) {
-        screenFrame.DrawNoHSR(&dBuffer);
+        // The screen frame went into the back buffer at the game's set-up. Only the status
+        // panel is drawn over it, anew every frame, and needs it again beneath; over the
+        // playfield it is see-through.
+        screenFrame.DrawNoHSR(&statusBuffer, statusBuffer.viewX, statusBuffer.viewY);
         screenStarted = 1;
     } else if (!screenStarted) {
         return;

@@ -319,6 +319,8 @@ int GameInit()
     GetNumBlocksLeft(1);
     if (!CreateBackBuffer())
         return 0;
+    // The screen frame never moves: it goes into the back buffer once, with the buffer.
+    screenFrame.DrawNoHSR(&dBuffer);
     firstGameInit = false;
     AssignMessages();
     if (!DirectInputInit())

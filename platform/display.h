@@ -1,5 +1,5 @@
-// The display's bookkeeping shared by both backends: when a frame is due, and how an
-// 8-bit frame becomes 32-bit colour.
+// The display's bookkeeping shared by every backend: when a frame is due, what changed
+// since the last one was shown, and how an 8-bit frame becomes 32-bit colour.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,19 @@
 
 #include "platform/platform.h"
 
-// Converts a 640 x 480 8-bit picture through the palette into 0xAARRGGBB pixels (alpha
-// 0xFF), outPitch counted in pixels, each pixel made a scale x scale square.
+// The palette as 0xAARRGGBB colours (alpha 0xFF).
+void I_PaletteColours(const uint8_t rgb[256 * 3], uint32_t colours[256]);
+// Converts an area of a 640 x 480 8-bit picture through the colours into 32-bit pixels,
+// each pixel made a scale x scale square; `out` is where the area's top-left pixel goes,
+// outPitch is counted in pixels.
+void I_ConvertArea(const uint8_t* pixels, int pitch, const uint32_t colours[256], const I_Rect& area, uint32_t* out,
+                   int outPitch, int scale = 1);
+// The whole picture, into a 0xAARRGGBB picture whose top-left pixel is `out`.
 void I_ConvertFrame(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3], uint32_t* out,
                     int outPitch, int scale = 1);
+// The areas of the picture, in an output whose picture starts at `origin`.
+void I_ConvertAreas(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3],
+                    const std::vector<I_Rect>& areas, uint32_t* origin, int outPitch, int scale = 1);
 
 // A 640 x 480 8-bit picture through the palette as rows of 8-bit red, green, blue.
 std::vector<uint8_t> I_FrameRgb(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3]);
@@ -23,8 +32,20 @@ bool I_DisplayedFrame(std::vector<uint8_t>& rgb);
 // shrunk to fit.
 I_Rect I_FitDisplay(int outWidth, int outHeight);
 
-// Notes that a surface's pixels changed: a change to the primary surface makes a frame due.
+// Notes that a surface's pixels changed, all of them or an area: a change to the primary
+// surface makes a frame due, and the area is shown anew.
 void I_NoteSurfaceChanged(const I_Surface* s);
+void I_NoteSurfaceChanged(const I_Surface* s, const I_Rect& area);
+// Copies w pixels into row y of the primary surface from column x, writing only where they
+// differ from what is there, and noting only that as changed. Most of a frame is the
+// frame before it.
+void I_CopyIntoPrimaryRow(uint8_t* row, int y, int x, const uint8_t* from, int w);
+// The areas of the picture being presented that differ from the picture presented before
+// it, in whole cells of 16 pixels of a row: the whole picture after a palette change or a
+// change of mode. A backend that keeps what it showed (window pixels, a texture, a canvas)
+// converts and sends only these from its Present; one that lost it (a new window surface)
+// converts the whole picture instead. Valid until the next frame is presented.
+const std::vector<I_Rect>& I_ChangedAreas();
 // Makes a frame due (a window that needs repainting).
 void I_MarkFrameDue();
 // Shows the primary surface through the palette if a frame is due.

@@ -85,7 +85,7 @@ bool I_NoteShowing()
     return !noteText.empty();
 }
 
-void I_DrawNote(uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
+I_Rect I_DrawNote(uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
 {
     uint8_t dark = 0, light = 0;
     Extremes(rgb, dark, light);
@@ -104,6 +104,7 @@ void I_DrawNote(uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
                 if (glyph->rows[row] & (0x10 >> col))
                     pixels[(top + margin + row) * pitch + x0 + col] = light;
     }
+    return {left, top, width, height};
 }
 
 void I_ClearNote()

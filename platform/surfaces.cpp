@@ -113,6 +113,7 @@ void I_Blt(I_Surface* dst, int dx, int dy, I_Surface* src, const I_Rect& srcArea
         return;
 
     const uint8_t* from = src->pixels.data() + size_t(sy) * src->pitch + sx;
+    int fromPitch = src->pitch;
     uint8_t* to = dst->pixels.data() + size_t(dy) * dst->pitch + dx;
     if (src == dst) {
         // A blit within one surface may overlap itself: copy the area out first, into a
@@ -120,11 +121,18 @@ void I_Blt(I_Surface* dst, int dx, int dy, I_Surface* src, const I_Rect& srcArea
         static std::vector<uint8_t> area;
         area.resize(size_t(w) * h);
         CopyRows(area.data(), w, from, src->pitch, w, h, false);
-        CopyRows(to, dst->pitch, area.data(), w, w, h, keyed);
-    } else {
-        CopyRows(to, dst->pitch, from, src->pitch, w, h, keyed);
+        from = area.data();
+        fromPitch = w;
     }
-    I_NoteSurfaceChanged(dst);
+    if (dst == I_PrimarySurface() && !keyed) {
+        // The frame copied onto the display: only what differs from the last one is written.
+        for (int y = 0; y < h; y++)
+            I_CopyIntoPrimaryRow(dst->pixels.data() + size_t(dy + y) * dst->pitch, dy + y, dx,
+                                 from + size_t(y) * fromPitch, w);
+        return;
+    }
+    CopyRows(to, dst->pitch, from, fromPitch, w, h, keyed);
+    I_NoteSurfaceChanged(dst, I_Rect{dx, dy, w, h});
 }
 
 void I_FillSurface(I_Surface* s, uint8_t colour)

@@ -90,15 +90,27 @@ bool Is32BitColour(const SDL_Surface* s)
     return s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+// Window rectangles of the picture's areas where it lies in the window at a whole scale.
+const std::vector<SDL_Rect>& WindowRects(const std::vector<I_Rect>& areas, const I_Rect& fit, int scale)
+{
+    static std::vector<SDL_Rect> rects;
+    rects.clear();
+    for (const I_Rect& a : areas)
+        rects.push_back({fit.x + a.x * scale, fit.y + a.y * scale, a.w * scale, a.h * scale});
+    return rects;
+}
+
 void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
 {
     SDL_Surface* out = SDL_GetWindowSurface(window);
     if (!out)
         return;
     const I_Rect fit = I_FitDisplay(out->w, out->h);
-    // Black around the picture, painted once for each new set of window pixels; a picture
-    // that fills the window leaves them to the picture rather than writing them twice.
-    if (out != painted || out->w != paintedW || out->h != paintedH) {
+    // New window pixels get the whole picture, and black around it once; a picture that
+    // fills the window leaves them to the picture rather than writing them twice. Pixels
+    // the window keeps get only what changed since they were painted.
+    const bool fresh = out != painted || out->w != paintedW || out->h != paintedH;
+    if (fresh) {
         MapPixels(out);
         if (fit.w != out->w || fit.h != out->h)
             SDL_FillRect(out, nullptr, 0);
@@ -106,34 +118,49 @@ void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3
         paintedW = out->w;
         paintedH = out->h;
     }
+    static const std::vector<I_Rect> whole = {{0, 0, I_SCREEN_WIDTH, I_SCREEN_HEIGHT}};
+    const std::vector<I_Rect>& areas = fresh ? whole : I_ChangedAreas();
+    if (areas.empty())
+        return;
     const int scale = fit.w / I_SCREEN_WIDTH;
     if (Is32BitColour(out) && scale >= 1 && fit.w == scale * I_SCREEN_WIDTH && fit.h == scale * I_SCREEN_HEIGHT) {
         if (SDL_LockSurface(out) != 0)
             return;
-        auto* at = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(fit.y) * out->pitch);
-        I_ConvertFrame(pixels, pitch, rgb, at + fit.x, out->pitch / 4, scale);
+        auto* origin = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(fit.y) * out->pitch);
+        I_ConvertAreas(pixels, pitch, rgb, areas, origin + fit.x, out->pitch / 4, scale);
         SDL_UnlockSurface(out);
-    } else {
-        // A window smaller than the picture, or pixels in another format: SDL converts.
-        if (!frame)
-            frame = SDL_CreateRGBSurfaceWithFormat(0, I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
-        if (!frame)
-            return;
-        I_ConvertFrame(pixels, pitch, rgb, static_cast<uint32_t*>(frame->pixels), frame->pitch / 4);
-        SDL_Rect where{fit.x, fit.y, fit.w, fit.h};
-        SDL_BlitScaled(frame, nullptr, out, &where);
+        const std::vector<SDL_Rect>& rects = WindowRects(areas, fit, scale);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+        return;
     }
+    // A window smaller than the picture, or pixels in another format: SDL converts.
+    if (!frame)
+        frame = SDL_CreateRGBSurfaceWithFormat(0, I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+    if (!frame)
+        return;
+    I_ConvertAreas(pixels, pitch, rgb, areas, static_cast<uint32_t*>(frame->pixels), frame->pitch / 4);
+    SDL_Rect where{fit.x, fit.y, fit.w, fit.h};
+    SDL_BlitScaled(frame, nullptr, out, &where);
     SDL_UpdateWindowSurface(window);
 }
 
 void PresentThroughRenderer(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
 {
-    void* out = nullptr;
-    int outPitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &out, &outPitch) != 0)
+    // The texture keeps the last frame: only what changed is converted into it.
+    const std::vector<I_Rect>& areas = I_ChangedAreas();
+    if (areas.empty())
         return;
-    I_ConvertFrame(pixels, pitch, rgb, static_cast<uint32_t*>(out), outPitch / 4);
-    SDL_UnlockTexture(texture);
+    uint32_t colours[256];
+    I_PaletteColours(rgb, colours);
+    for (const I_Rect& a : areas) {
+        const SDL_Rect rect{a.x, a.y, a.w, a.h};
+        void* out = nullptr;
+        int outPitch = 0;
+        if (SDL_LockTexture(texture, &rect, &out, &outPitch) != 0)
+            return;
+        I_ConvertArea(pixels, pitch, colours, a, static_cast<uint32_t*>(out), outPitch / 4);
+        SDL_UnlockTexture(texture);
+    }
     Redraw();
 }
 

@@ -83,7 +83,7 @@ TEST(GameSprites, BlocksFillOneCellAndTheExplosionOutlivesTheBlock)
     }
 }
 
-TEST(GameSprites, TheScreenFramePaintsEverythingOutsideThePlayfield)
+TEST(GameSprites, TheScreenFramePaintsEverythingOutsideThePlayfieldAndNothingInIt)
 {
     const Q2SL_spriteType& frame = Type("ZQGame.qsl", GT_FRAME);
     Q2SL_buffer* screen = frame.Frame(FRAME_SCREEN, 0);
@@ -91,6 +91,8 @@ TEST(GameSprites, TheScreenFramePaintsEverythingOutsideThePlayfield)
     EXPECT_EQ(W(screen), 640);
     EXPECT_EQ(screen->height, 480);
     EXPECT_EQ(OpaqueOutside(*screen, 8, 8, 480, 464, false), 640 * 480 - 480 * 464);
+    // See-through over the playfield: the game draws it there only once.
+    EXPECT_EQ(OpaqueOutside(*screen, 8, 8, 480, 464, true), 0);
     Q2SL_buffer* panel = frame.Frame(FRAME_PLAYER_PANEL, 0);
     EXPECT_LE(W(panel), 142);
     EXPECT_LE(panel->height, 192);

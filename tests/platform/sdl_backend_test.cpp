@@ -1,12 +1,17 @@
-// The real backend on an invisible window and a silent audio device: the window's paint,
-// the real clock's waits, sound buffers and a song's end posted from the audio thread.
+// The real backend on an invisible window and a silent audio device: the window's paint
+// and pixels, the real clock's waits, sound buffers and a song's end posted from the audio
+// thread.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/display.h"
+#include "platform/note.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace fs = std::filesystem;
 
@@ -143,4 +148,119 @@ TEST_F(RealBackend, TheWindowIsRememberedForTheNextRun)
     I_Shutdown();
     EXPECT_NE(read().find("\nfullscreen 0\nmouse-sensitivity 1\n"), std::string::npos) << read();
     restart();
+}
+
+namespace {
+
+// The window's pixels against the picture on the display (with the note over it while one
+// is up) converted whole at the window's scale, black around it.
+void ExpectTheWindowShowsTheDisplay(const char* when)
+{
+    SCOPED_TRACE(when);
+    I_WaitVBlank();
+    SDL_Surface* window = SDL_GetWindowSurface(sdl::Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->format->BytesPerPixel, 4);
+    std::vector<uint8_t> picture(640 * 480);
+    int pitch = 0;
+    const uint8_t* pixels = I_LockSurface(I_PrimarySurface(), &pitch);
+    for (int y = 0; y < 480; y++)
+        std::memcpy(&picture[y * 640], pixels + y * pitch, 640);
+    uint8_t rgb[256 * 3];
+    I_GetPalette(rgb);
+    if (I_NoteShowing())
+        I_DrawNote(picture.data(), 640, rgb);
+    const I_Rect fit = I_FitDisplay(window->w, window->h);
+    std::vector<uint32_t> expected(size_t(window->w) * window->h, 0);
+    I_ConvertFrame(picture.data(), 640, rgb, &expected[size_t(fit.y) * window->w + fit.x], window->w, fit.w / 640);
+    int wrong = 0;
+    for (int y = 0; y < window->h; y++) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(window->pixels) + y * window->pitch);
+        for (int x = 0; x < window->w; x++)
+            wrong += ((row[x] ^ expected[size_t(y) * window->w + x]) & 0xFFFFFF) != 0;
+    }
+    EXPECT_EQ(wrong, 0) << "pixels of a " << window->w << " x " << window->h << " window";
+}
+
+} // namespace
+
+// The same through SDL's renderer, as a window whose driver the player names is shown.
+class RealBackendThroughRenderer : public RealBackend {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        RealBackend::SetUp();
+    }
+    void TearDown() override
+    {
+        RealBackend::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+};
+
+void ShowFramesAndCompareTheWindow()
+{
+    ASSERT_TRUE(I_SetVideoMode(640, 480, 8));
+    I_Surface* display = I_PrimarySurface();
+    uint8_t rgb[256 * 3];
+    for (int i = 0; i < 256 * 3; i++)
+        rgb[i] = uint8_t(i * 7);
+    I_SetPalette(rgb);
+    I_FillSurface(display, 3);
+    ExpectTheWindowShowsTheDisplay("the first frame");
+    // A window twice the picture's size and a border: new pixels get the whole picture.
+    SDL_SetWindowSize(sdl::Window(), 1300, 1000);
+    I_FillSurface(display, 4);
+    ExpectTheWindowShowsTheDisplay("a larger window");
+
+    // The game's frames: a back buffer copied whole onto the display, a few areas changed
+    // each time; text straight onto the display; a new palette; pixels written through a lock.
+    I_Surface* back = I_CreateSurface(640, 480);
+    I_Blt(back, 0, 0, display, {0, 0, 640, 480}, false);
+    I_Surface* sprite = I_CreateSurface(24, 20);
+    uint32_t seed = 1;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % uint32_t(n));
+    };
+    for (int frame = 0; frame < 40; frame++) {
+        int spritePitch = 0;
+        uint8_t* spritePixels = I_LockSurface(sprite, &spritePitch);
+        for (int i = 0; i < 20 * spritePitch; i++)
+            spritePixels[i] = uint8_t(next(3) == 0 ? 0 : next(256));
+        for (int k = next(4); k > 0; k--)
+            I_Blt(back, next(660) - 20, next(500) - 20, sprite, {0, 0, 24, 20}, true);
+        I_Blt(display, 0, 0, back, {0, 0, 640, 480}, false);
+        if (frame % 10 == 3)
+            I_Blt(display, next(620), next(460), sprite, {0, 0, 24, 20}, true);
+        if (frame % 10 == 6) {
+            rgb[next(256 * 3)] ^= 0x55;
+            I_SetPalette(rgb);
+        }
+        if (frame % 10 == 8) {
+            I_LockSurface(display, nullptr)[next(640 * 480)] ^= 1;
+            I_UnlockSurface(display);
+        }
+        ExpectTheWindowShowsTheDisplay(("frame " + std::to_string(frame)).c_str());
+    }
+    // The note over the picture, a change beneath it, and the note gone.
+    I_ShowNote("Screenshot saved");
+    ExpectTheWindowShowsTheDisplay("the note up");
+    I_Blt(display, 400, 440, sprite, {0, 0, 24, 20}, false);
+    ExpectTheWindowShowsTheDisplay("a change beneath the note");
+    I_ClearNote();
+    ExpectTheWindowShowsTheDisplay("the note gone");
+    I_ReleaseSurface(sprite);
+    I_ReleaseSurface(back);
+}
+
+TEST_F(RealBackend, TheWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted)
+{
+    ShowFramesAndCompareTheWindow();
+}
+
+TEST_F(RealBackendThroughRenderer, TheWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted)
+{
+    ShowFramesAndCompareTheWindow();
 }

@@ -2,10 +2,24 @@
 // the display's placement in the window.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/platform.h"
+
+// Rectangles compare and print whole in the expectations.
+bool operator==(const I_Rect& a, const I_Rect& b)
+{
+    return std::tie(a.x, a.y, a.w, a.h) == std::tie(b.x, b.y, b.w, b.h);
+}
+
+void PrintTo(const I_Rect& r, std::ostream* os)
+{
+    *os << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}";
+}
 
 namespace {
 
@@ -34,6 +48,22 @@ SurfacePtr Numbered(int w, int h)
             p[y * pitch + x] = uint8_t(10 * y + x + 1);
     p[pitch + 1] = 0;
     return s;
+}
+
+// Fills an area of a surface with one colour.
+void Paint(I_Surface* s, const I_Rect& r, uint8_t colour)
+{
+    int pitch = 0;
+    uint8_t* p = I_LockSurface(s, &pitch);
+    for (int y = r.y; y < r.y + r.h; y++)
+        std::memset(p + y * pitch + r.x, colour, size_t(r.w));
+}
+
+// Shows the frame that is due and gives the areas shown anew.
+std::vector<I_Rect> Shown()
+{
+    I_WaitVBlank();
+    return I_ChangedAreas();
 }
 
 } // namespace
@@ -175,4 +205,47 @@ TEST(Display, FramesConvertThroughThePalette)
     I_ConvertFrame(pixels.data(), 640, rgb, out.data(), 640);
     EXPECT_EQ(out[641], 0xFFFC1004u);
     EXPECT_EQ(out[0], 0xFF000000u);
+}
+
+TEST(Display, OnlyTheCellsOfTheDisplayThatChangedAreShownAnew)
+{
+    ASSERT_TRUE(I_SetVideoMode(640, 480, 8));
+    I_Surface* display = I_PrimarySurface();
+    const std::vector<I_Rect> whole = {{0, 0, 640, 480}};
+    uint8_t rgb[256 * 3] = {};
+    I_SetPalette(rgb);
+    EXPECT_EQ(Shown(), whole);
+    // The back buffer, copied whole onto the display each frame as the game does.
+    SurfacePtr back = MakeSurface(640, 480);
+    const struct {
+        const char* what;
+        std::vector<I_Rect> painted;
+        std::vector<I_Rect> shown;
+    } cases[] = {
+        {"the same picture again", {}, {}},
+        {"a ball in one cell", {{100, 100, 12, 12}}, {{96, 100, 16, 12}}},
+        {"a ball across two cells", {{120, 100, 12, 12}}, {{112, 100, 32, 12}}},
+        {"two sprites sharing rows", {{10, 10, 4, 4}, {600, 12, 4, 4}}, {{0, 10, 16, 4}, {592, 12, 16, 4}}},
+        {"a shape that widens", {{0, 200, 10, 1}, {0, 201, 20, 1}}, {{0, 200, 16, 1}, {0, 201, 32, 1}}},
+        {"the right edge", {{636, 470, 4, 10}}, {{624, 470, 16, 10}}},
+    };
+    uint8_t colour = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const I_Rect& r : c.painted)
+            Paint(back.get(), r, colour++);
+        I_Blt(display, 0, 0, back.get(), {0, 0, 640, 480}, false);
+        EXPECT_EQ(Shown(), c.shown);
+    }
+    // A keyed blit straight onto the display (text on the screen): its area.
+    I_Blt(display, 300, 50, Numbered(6, 6).get(), {0, 0, 6, 6}, true);
+    EXPECT_EQ(Shown(), (std::vector<I_Rect>{{288, 50, 32, 6}}));
+    // New colours for every pixel, and pixels written through a lock: all of it.
+    rgb[5] = 200;
+    I_SetPalette(rgb);
+    EXPECT_EQ(Shown(), whole);
+    I_LockSurface(display, nullptr);
+    I_UnlockSurface(display);
+    EXPECT_EQ(Shown(), whole);
+    I_Shutdown();
 }
