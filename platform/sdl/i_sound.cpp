@@ -1,13 +1,15 @@
-// Real sound through SDL2_mixer: each sound buffer has a mixer channel of its own, and a
-// sample loaded once is converted once, when it is first played, into one chunk that its
-// duplicates share. Converting at the first play keeps the game's forty sounds (some
-// megabytes at the mixer's rate) out of the start-up.
+// Real sound. SDL2_mixer plays the music; the game's sound buffers are mixed here, over
+// it, at the end of each of the mixer's passes. Every buffer's 8-bit samples at 11,025 Hz
+// are drawn up to the output rate as it plays, at its volume and pan, into a sum kept in
+// floating point with the music. The levels leave headroom, so that the many copies of a
+// busy level sounding together stay below full scale; a soft limiter is the last safety
+// should they ever reach it, bending the loudest peaks instead of clipping them.
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
@@ -16,168 +18,130 @@ namespace sdl {
 
 namespace {
 
-constexpr int outputRate = 44100;   // the mixer's output rate
-constexpr int channelStep = 256;   // channels are added in steps of this many
+constexpr int outputRate = 44100;                     // the mixer's output: 16-bit stereo
+constexpr int upsampling = outputRate / I_SOUND_RATE; // output frames for each sample of a sound
+static_assert(outputRate % I_SOUND_RATE == 0);
 
-// The samples in the mixer's format, shared by a sound and its duplicates.
-struct Conversion {
-    std::shared_ptr<Mix_Chunk> chunk;   // null until first played, or if converting failed
-    bool tried = false;
-};
+// An effect at full volume peaks 8 dB below full scale, so that several loud ones meeting
+// at their peaks stay below it. The songs' renderings are mastered to -20 dBFS and play 9
+// dB down, at about -29 dBFS: some 6 dB under the sum of a busy level's effects, as a
+// player sets a game, the ball and the blocks over the song.
+constexpr float effectsLevel = 0.4f;
+constexpr int musicLevel = MIX_MAX_VOLUME * 355 / 1000;
+
+// The limiter leaves everything below the knee as it is and bends what lies above it
+// towards the ceiling, which it never reaches.
+constexpr float limiterKnee = 0.708f;     // -3 dBFS
+constexpr float limiterCeiling = 0.98f;   // -0.2 dBFS
 
 struct MixerSound : I_Sound {
-    std::shared_ptr<Conversion> conversion;
-    Mix_Chunk tail{};                   // the rest of the chunk, when playing from within it
-    int channel = -1;                   // -1 when the mixer is not running
-    size_t pos = 0;                     // the byte it stands at while stopped
-    size_t startPos = 0;                // the byte it started from
-    Uint32 startedAt = 0;               // SDL ticks when it started
+    size_t pos = 0;        // the sample it plays next, or stopped at
+    int step = 0;          // the output frame within that sample
+    bool playing = false;
+    float left = 0, right = 0;   // its gain on either side
 };
 
-bool mixerOpen;                     // the audio device is open
-int bytesPerMs;                     // of mixer output, for the position of a stopped sound
-int frameBytes;                     // one sample frame of mixer output
-std::vector<int> freeChannels;      // channels no sound owns
-int channelCount;                   // channels allocated in the mixer
+bool mixerOpen;                        // the audio device is open
+std::mutex voicesLock;                 // the audio thread mixes while the game plays and stops sounds
+std::vector<MixerSound*> voices;       // the sounds playing
+std::vector<float> bus;                // one pass of the mix, interleaved left and right
 
 MixerSound* Mixer(I_Sound* s)
 {
     return static_cast<MixerSound*>(s);
 }
 
-int TakeChannel()
-{
-    if (freeChannels.empty()) {
-        const int more = Mix_AllocateChannels(channelCount + channelStep);
-        for (int c = more - 1; c >= channelCount; c--)
-            freeChannels.push_back(c);
-        channelCount = more;
-        if (freeChannels.empty())
-            return -1;
-    }
-    const int c = freeChannels.back();
-    freeChannels.pop_back();
-    return c;
-}
-
-// 8-bit mono samples as 16-bit stereo at a whole multiple of their rate, drawn straight
-// from each sample to the next: SDL's general resampler would take a good part of the
-// start-up for the game's forty sounds.
-Uint8* Upsample(const std::vector<uint8_t>& samples, int factor, Uint32& bytes)
-{
-    bytes = Uint32(samples.size() * size_t(factor) * 4);
-    auto* out = static_cast<Sint16*>(SDL_malloc(bytes));
-    if (!out)
-        return nullptr;
-    Sint16* at = out;
-    for (size_t i = 0; i < samples.size(); i++) {
-        const int from = (samples[i] - 128) * 256;
-        const int to = i + 1 < samples.size() ? (samples[i + 1] - 128) * 256 : from;
-        for (int step = 0; step < factor; step++, at += 2)
-            at[0] = at[1] = Sint16(from + (to - from) * step / factor);
-    }
-    return reinterpret_cast<Uint8*>(out);
-}
-
-// Any other mixer format, through SDL's converter.
-Uint8* ConvertWithSdl(const std::vector<uint8_t>& samples, int rate, Uint16 format, int channels, Uint32& bytes)
-{
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_U8, 1, I_SOUND_RATE, format, Uint8(channels), rate) < 0)
-        return nullptr;
-    cvt.len = int(samples.size());
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(size_t(cvt.len) * cvt.len_mult));
-    if (!cvt.buf)
-        return nullptr;
-    std::memcpy(cvt.buf, samples.data(), samples.size());
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        SDL_free(cvt.buf);
-        return nullptr;
-    }
-    bytes = Uint32(cvt.needed ? cvt.len_cvt : cvt.len);
-    return cvt.buf;
-}
-
-// The samples in the mixer's format, as a chunk that frees its buffer with itself.
-std::shared_ptr<Mix_Chunk> Convert(const std::vector<uint8_t>& samples)
-{
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (samples.empty() || !Mix_QuerySpec(&rate, &format, &channels))
-        return nullptr;
-    Uint32 bytes = 0;
-    Uint8* buffer = format == AUDIO_S16SYS && channels == 2 && rate % I_SOUND_RATE == 0
-                        ? Upsample(samples, rate / I_SOUND_RATE, bytes)
-                        : ConvertWithSdl(samples, rate, format, channels, bytes);
-    if (!buffer)
-        return nullptr;
-    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    if (!chunk) {
-        SDL_free(buffer);
-        return nullptr;
-    }
-    chunk->allocated = 1;
-    chunk->abuf = buffer;
-    chunk->alen = bytes;
-    chunk->volume = MIX_MAX_VOLUME;
-    return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
-}
-
 // Hundredths of a decibel of attenuation as a gain of 0..1.
-double Gain(int hundredthsDb)
+float Gain(int hundredthsDb)
 {
-    return std::pow(10.0, hundredthsDb / 2000.0);
+    return float(std::pow(10.0, hundredthsDb / 2000.0));
 }
 
-// Sets the channel's level from the sound's volume and pan: a positive pan attenuates the
-// left side, a negative one the right.
-void ApplyLevels(const MixerSound* m)
+// A positive pan attenuates the left side, a negative one the right.
+void SetLevels(MixerSound* m)
 {
-    const double level = Gain(m->volume) * 255.0;
-    const double left = level * (m->pan > 0 ? Gain(-m->pan) : 1.0);
-    const double right = level * (m->pan < 0 ? Gain(m->pan) : 1.0);
-    Mix_SetPanning(m->channel, Uint8(std::lround(left)), Uint8(std::lround(right)));
+    const float level = effectsLevel * Gain(m->volume);
+    m->left = level * (m->pan > 0 ? Gain(-m->pan) : 1.0f);
+    m->right = level * (m->pan < 0 ? Gain(m->pan) : 1.0f);
 }
 
-Mix_Chunk* Chunk(MixerSound* m)
+void StopVoice(MixerSound* m)
 {
-    Conversion& c = *m->conversion;
-    if (!c.tried) {
-        c.tried = true;
-        c.chunk = Convert(*m->samples);
+    m->playing = false;
+    voices.erase(std::remove(voices.begin(), voices.end(), m), voices.end());
+}
+
+// Adds a sound to the mix, drawn straight from each sample to the next; at its end it is
+// rewound and leaves the mix. Returns false then.
+bool MixVoice(MixerSound* m, float* out, int frames)
+{
+    const std::vector<uint8_t>& samples = *m->samples;
+    const size_t n = samples.size();
+    for (int f = 0; f < frames && m->pos < n; f++) {
+        const float from = samples[m->pos] - 128.0f;
+        const float to = m->pos + 1 < n ? samples[m->pos + 1] - 128.0f : from;
+        const float x = (from + (to - from) * float(m->step) / upsampling) / 128.0f;
+        out[2 * f] += x * m->left;
+        out[2 * f + 1] += x * m->right;
+        if (++m->step == upsampling) {
+            m->step = 0;
+            m->pos++;
+        }
     }
-    return c.chunk.get();
+    if (m->pos < n)
+        return true;
+    m->pos = 0;
+    m->step = 0;
+    m->playing = false;
+    return false;
 }
 
-bool OnChannel(MixerSound* m)
+float Limit(float x)
 {
-    if (!mixerOpen || m->channel < 0 || !Mix_Playing(m->channel))
-        return false;
-    const Mix_Chunk* playing = Mix_GetChunk(m->channel);
-    return playing == m->conversion->chunk.get() || playing == &m->tail;
+    const float size = std::fabs(x);
+    if (size <= limiterKnee)
+        return x;
+    const float bent = limiterKnee + (limiterCeiling - limiterKnee) *
+                                         std::tanh((size - limiterKnee) / (limiterCeiling - limiterKnee));
+    return std::copysign(bent, x);
+}
+
+// Runs on the audio thread after the mixer has put the music into the stream.
+void MixEffects(void*, Uint8* stream, int bytes)
+{
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const int frames = bytes / int(2 * sizeof(Sint16));
+    MusicMixed(frames);
+    bus.resize(size_t(2 * frames));
+    for (int i = 0; i < 2 * frames; i++)
+        bus[i] = out[i] / 32768.0f;
+    {
+        std::lock_guard<std::mutex> hold(voicesLock);
+        voices.erase(std::remove_if(voices.begin(), voices.end(),
+                                    [&](MixerSound* m) { return !MixVoice(m, bus.data(), frames); }),
+                     voices.end());
+    }
+    for (int i = 0; i < 2 * frames; i++)
+        out[i] = Sint16(std::lround(Limit(bus[i]) * 32767.0f));
 }
 
 bool Init()
 {
     if (mixerOpen)
         return true;
+    // The device gets exactly this format: SDL converts for a card that wants another.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(outputRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Mix_OpenAudioDevice(outputRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         std::fprintf(stderr, "taltrix: no audio device (%s): running without sound and music\n",
                      SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    frameBytes = channels * SDL_AUDIO_BITSIZE(format) / 8;
-    bytesPerMs = rate * frameBytes / 1000;
-    channelCount = 0;
-    freeChannels.clear();
+    bus.reserve(2 * 4096);
+    Mix_VolumeMusic(musicLevel);
     mixerOpen = true;
     MusicInit();
-    Mix_SetPostMix([](void*, Uint8*, int bytes) { MusicMixed(bytes / frameBytes); }, nullptr);
+    Mix_SetPostMix(MixEffects, nullptr);
     return true;
 }
 
@@ -187,100 +151,81 @@ void Shutdown()
         return;
     Mix_SetPostMix(nullptr, nullptr);
     MusicShutdown();
-    Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard<std::mutex> hold(voicesLock);
+        for (MixerSound* m : voices)
+            m->playing = false;
+        voices.clear();
+    }
     mixerOpen = false;
-}
-
-MixerSound* NewSound(const I_Sound& from, std::shared_ptr<Conversion> conversion)
-{
-    auto* m = new MixerSound;
-    static_cast<I_Sound&>(*m) = from;
-    m->conversion = std::move(conversion);
-    // Without a device a buffer still exists; it just never sounds.
-    if (mixerOpen && !m->samples->empty())
-        m->channel = TakeChannel();
-    return m;
 }
 
 I_Sound* Create(std::shared_ptr<const std::vector<uint8_t>> samples)
 {
-    I_Sound from;
-    from.samples = std::move(samples);
-    return NewSound(from, std::make_shared<Conversion>());
+    auto* m = new MixerSound;
+    m->samples = std::move(samples);
+    SetLevels(m);
+    return m;
 }
 
 I_Sound* Duplicate(const I_Sound* s)
 {
-    return NewSound(*s, static_cast<const MixerSound*>(s)->conversion);
+    auto* m = new MixerSound;
+    static_cast<I_Sound&>(*m) = *s;
+    SetLevels(m);
+    return m;
 }
 
 void Release(I_Sound* s)
 {
     MixerSound* m = Mixer(s);
-    if (m->channel >= 0 && mixerOpen) {
-        Mix_HaltChannel(m->channel);
-        freeChannels.push_back(m->channel);
+    {
+        std::lock_guard<std::mutex> hold(voicesLock);
+        StopVoice(m);
     }
     delete m;
 }
 
+// Plays from where the sound stands; a sound already playing plays on.
 void Play(I_Sound* s)
 {
     MixerSound* m = Mixer(s);
-    if (!mixerOpen || m->channel < 0 || OnChannel(m))
+    if (!mixerOpen || m->samples->empty())
         return;
-    Mix_Chunk* chunk = Chunk(m);
-    if (!chunk)
+    std::lock_guard<std::mutex> hold(voicesLock);
+    if (m->playing)
         return;
-    if (m->pos > 0 && m->pos < chunk->alen) {
-        m->tail = *chunk;
-        m->tail.allocated = 0;
-        m->tail.abuf = chunk->abuf + m->pos;
-        m->tail.alen = Uint32(chunk->alen - m->pos);
-        chunk = &m->tail;
-    }
-    // Levels set on an idle channel stay until its play ends; setting them on a playing
-    // channel before restarting it would be undone by the restart.
-    Mix_HaltChannel(m->channel);
-    ApplyLevels(m);
-    Mix_PlayChannel(m->channel, chunk, 0);
-    m->startPos = chunk == &m->tail ? m->pos : 0;
-    m->startedAt = SDL_GetTicks();
-    m->pos = 0;
+    m->playing = true;
+    voices.push_back(m);
 }
 
 void Stop(I_Sound* s)
 {
-    MixerSound* m = Mixer(s);
-    if (!OnChannel(m))
-        return;
-    const size_t played = size_t(SDL_GetTicks() - m->startedAt) * size_t(bytesPerMs);
-    m->pos = std::min<size_t>(m->startPos + played / frameBytes * frameBytes, m->conversion->chunk->alen);
-    Mix_HaltChannel(m->channel);
+    std::lock_guard<std::mutex> hold(voicesLock);
+    StopVoice(Mixer(s));
 }
 
 void Rewind(I_Sound* s)
 {
     MixerSound* m = Mixer(s);
+    std::lock_guard<std::mutex> hold(voicesLock);
     m->pos = 0;
-    if (OnChannel(m)) {
-        Mix_HaltChannel(m->channel);
-        Play(m);
-    }
+    m->step = 0;
 }
 
 bool Playing(I_Sound* s)
 {
-    return OnChannel(Mixer(s));
+    std::lock_guard<std::mutex> hold(voicesLock);
+    return Mixer(s)->playing;
 }
 
 void Update(I_Sound* s)
 {
     MixerSound* m = Mixer(s);
-    if (OnChannel(m))
-        ApplyLevels(m);
+    std::lock_guard<std::mutex> hold(voicesLock);
+    SetLevels(m);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
@@ -38,15 +39,36 @@ int Peak(const std::vector<int16_t>& samples, double from, double to)
     return peak;
 }
 
-// Runs the real program in an offscreen window for `seconds`, its sound written to
-// `recording` through SDL's disk audio driver.
+// The command that runs the real program in an offscreen window for `seconds`, its sound
+// written to `recording` through SDL's disk audio driver.
+std::string GameCommand(const std::string& userDir, const std::string& recording, const std::string& dataDir,
+                        int seconds, const std::string& arguments = "")
+{
+    return "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording +
+           "' timeout -s TERM " + std::to_string(seconds) + " '" TALTRIX_EXE "' --data '" + dataDir +
+           "' --user-dir '" + userDir + "' " + arguments + " > /dev/null 2>&1";
+}
+
 void RecordGame(const std::string& dir, const std::string& recording, const std::string& dataDir, int seconds,
                 const std::string& arguments = "")
 {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording +
-                                "' timeout -s TERM " + std::to_string(seconds) + " '" TALTRIX_EXE "' --data '" +
-                                dataDir + "' --user-dir '" + dir + "' " + arguments + " > /dev/null 2>&1";
-    std::system(command.c_str());
+    std::system(GameCommand(dir, recording, dataDir, seconds, arguments).c_str());
+}
+
+// The level of a stretch of the recording in dBFS, and how many samples lie at or above a
+// level given as a fraction of full scale.
+double RmsDb(const std::vector<int16_t>& samples, size_t from)
+{
+    double energy = 0;
+    for (size_t i = from; i < samples.size(); i++)
+        energy += double(samples[i]) * samples[i];
+    return 20 * std::log10(std::sqrt(energy / double(samples.size() - from)) / 32768);
+}
+
+size_t SamplesAbove(const std::vector<int16_t>& samples, double fraction)
+{
+    return size_t(std::count_if(samples.begin(), samples.end(),
+                                [&](int16_t s) { return std::abs(int(s)) >= fraction * 32767; }));
 }
 
 TEST(Mixer, TheIntroSoundsAndTheMenuSongReachTheSoundCard)
@@ -60,6 +82,45 @@ TEST(Mixer, TheIntroSoundsAndTheMenuSongReachTheSoundCard)
     ASSERT_GT(samples.size(), 50000u) << "the mixer wrote no sound";
     EXPECT_GT(Peak(samples, 0, 0.5), 1000) << "the splashes are silent";
     EXPECT_GT(Peak(samples, 0.8, 1), 1000) << "the menu song is silent";
+}
+
+// Twenty seconds of level 30 played by the autoplay, with its balls, blocks, arrow blocks
+// and Spectral Nukes sounding at once over the level's song: three games at once, one with
+// everything, one with the music off in the options and one with the sound volume at 0.
+TEST(Mixer, ABusyLevelNeverClipsAndKeepsTheMusicUnderTheEffects)
+{
+    char dir[] = "/tmp/taltrix-busy-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const struct {
+        const char* name;
+        const char* options;  // devices, shadows, stereo, sound volume, music
+    } mixes[] = {{"both", "1 1 1 1 100 100"}, {"effects", "1 1 1 1 100 0"}, {"music", "1 1 1 1 0 100"}};
+    std::string together;
+    for (const auto& mix : mixes) {
+        const std::string userDir = std::string(dir) + "/" + mix.name;
+        std::filesystem::create_directory(userDir);
+        std::ofstream(userDir + "/vexa.cfg") << mix.options;
+        together += GameCommand(userDir, userDir + "/audio.raw", TALTRIX_DATA, 22,
+                                "--start-game --level 30 --autoplay --no-die") + " & ";
+    }
+    std::system((together + "wait").c_str());
+
+    // From the third second on: the level has started and its song plays.
+    const size_t from = 2 * kRate * 2;
+    const std::vector<int16_t> both = ReadRecording(std::string(dir) + "/both/audio.raw");
+    const std::vector<int16_t> effects = ReadRecording(std::string(dir) + "/effects/audio.raw");
+    const std::vector<int16_t> music = ReadRecording(std::string(dir) + "/music/audio.raw");
+    for (const auto* recording : {&both, &effects, &music})
+        ASSERT_GT(recording->size(), size_t(2 * kRate * 15)) << "the mixer wrote too little";
+    EXPECT_EQ(SamplesAbove(both, 1.0), 0u) << "clipped samples";
+    // The mix has headroom: the limiter, from -3 dBFS up, is seldom reached.
+    EXPECT_LT(SamplesAbove(both, 0.708), both.size() / 1000) << "samples in the limiter's range";
+    const double effectsDb = RmsDb(effects, from), musicDb = RmsDb(music, from);
+    EXPECT_GT(effectsDb, -28) << "the effects are too quiet";
+    EXPECT_LT(effectsDb, -18) << "the effects are too loud";
+    EXPECT_GT(musicDb, -34) << "the music is too quiet";
+    EXPECT_LT(musicDb, -24) << "the music is too loud";
+    EXPECT_GT(effectsDb - musicDb, 3) << "the music is not under the effects";
 }
 
 // A standard MIDI file of one organ note held for `seconds` at 120 beats a minute.
@@ -122,18 +183,25 @@ size_t LongestPauseMs(const std::vector<int16_t>& samples)
 
 // A song ends at the end of its MIDI events and starts again at once, whether it plays its
 // rendering or is synthesised live, though its note's release and reverb would ring on.
+// The two games run at once.
 TEST(Mixer, ASongLoopsAtItsOwnEndWithoutAGap)
 {
-    for (const bool rendered : {true, false}) {
-        SCOPED_TRACE(rendered ? "rendered" : "synthesised live");
-        char dir[] = "/tmp/taltrix-loop-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
+    char dir[] = "/tmp/taltrix-loop-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string together;
+    for (const char* way : {"rendered", "live"}) {
+        const std::string wayDir = std::string(dir) + "/" + way;
+        std::filesystem::create_directory(wayDir);
         // Fourteen seconds: the menu restarts a song that ends after 525 passes of 17 ms.
-        const std::string data = DataWithMenuSong(dir, HeldNoteSong(14), rendered);
+        const bool rendered = way == std::string("rendered");
+        const std::string data = DataWithMenuSong(wayDir, HeldNoteSong(14), rendered);
         ASSERT_EQ(std::filesystem::exists(data + "/midi/dand27.ogg"), rendered);
-        const std::string recording = std::string(dir) + "/audio.raw";
-        RecordGame(dir, recording, data, 20, "--skip-intro");
-        const std::vector<int16_t> samples = ReadRecording(recording);
+        together += GameCommand(wayDir, wayDir + "/audio.raw", data, 20, "--skip-intro") + " & ";
+    }
+    std::system((together + "wait").c_str());
+    for (const char* way : {"rendered", "live"}) {
+        SCOPED_TRACE(way);
+        const std::vector<int16_t> samples = ReadRecording(std::string(dir) + "/" + way + "/audio.raw");
         ASSERT_GT(samples.size(), size_t(2 * kRate * 16)) << "the mixer wrote too little";
         EXPECT_LT(LongestPauseMs(samples), 100u) << "the gap between loops, in ms";
         EXPECT_GT(Peak(samples, 0.95, 1), 1000) << "the song did not start again";
