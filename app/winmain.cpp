@@ -12,6 +12,7 @@
 #include "audio/sound.h"
 #include "gfx/buffer.h"
 #include "gfx/palette.h"
+#include "game/enemies.h"
 #include "game/world.h"
 #include "gamemode/autoplay.h"
 #include "gamemode/setup.h"
@@ -69,14 +70,15 @@ void WindowProc(const I_Message& msg)
     }
 }
 
-// A game started from the command line takes the choices the menu would have made.
-static void StartGameFromCommandLine()
+void StartGameFromCommandLine()
 {
     playersLeft = numPlayers = commandLine.players;
     inGame[0] = 1;
     inGame[1] = commandLine.players == 2;
-    SetDifficulty(0, commandLine.difficulty);
-    SetDifficulty(1, commandLine.difficulty);
+    for (int p = 0; p < 2; p++) {
+        SetDifficulty(p, commandLine.difficulty);
+        SetShotMax(p, commandLine.difficulty);
+    }
     startLevelOption = commandLine.level - 1;
     loadGameRequested = 0;
 }

@@ -188,9 +188,10 @@ static void BreakKind(const Hit& h, const BlockKind& kind)
         // Whatever its kind, a block broken outright rings plain.
         if (!taltrixOn) {
             Sound(h, SND_PING_PON);
-            // Queued fire-ball hits break here after the mode ends: a hard block is no
-            // block of the level's count.
-            if (kind.counted)
+            // Queued fire-ball hits break here after the mode ends, counted as play would
+            // count them: a block the level counts, or one vanishing towards its count.
+            // A hard block is never one of the level's.
+            if (kind.counted || kind.motion == MOTION_VANISH)
                 BlockCounted();
         } else if (kind.flags != 0) {
             BlockCounted();

@@ -1,6 +1,8 @@
 // The game's counters, its random numbers and the scoring that every event shares.
 #include "game/world.h"
 
+#include <algorithm>
+
 #include "audio/sound.h"
 
 #include "game/balls.h"
@@ -68,6 +70,8 @@ void PlayAt(int group, const Q2SL_sprite& sprite)
 
 void AwardPoints(int32_t p)
 {
+    // Saving and loading again and again could carry a score on without end.
+    p = std::min(p, MAX_SCORE - score[currPlayer]);
     score[currPlayer] += p;
     enemyScore += p;
     extraLifeScore[currPlayer] += p;

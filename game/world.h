@@ -30,6 +30,7 @@ enum {
     EFFECTS_PER_PLAYER = 9,
     START_LIVES = 5,
     MAX_LIVES = 25,
+    MAX_SCORE = 999999999,  // a score stops growing here, far from overflowing
     LAST_LEVEL = 29,
     NUM_LEVELS = 30,
 };

@@ -35,7 +35,8 @@ bool ParseLevelFile(const uint8_t* data, size_t size, LevelFile& out)
         return false;
     const size_t backgroundMax = BACKGROUND_PATH_BYTES - userBacksFolderLength - 1;
     const size_t songMax = SONG_PATH_BYTES - songFolderLength - 1;
-    if (!IsPlainFileName(out.background, backgroundMax) || !IsPlainFileName(out.song, songMax))
+    // A level may have no song: it is played in silence.
+    if (!IsPlainFileName(out.background, backgroundMax) || (out.song[0] && !IsPlainFileName(out.song, songMax)))
         return false;
     const uint8_t* codes = data + 2 * LEVEL_NAME_BYTES;
     for (int i = 0; i < LEVEL_CELLS; i++)

@@ -16,13 +16,13 @@ enum {
 
 struct LevelFile {
     char background[LEVEL_NAME_BYTES];  // a PCX picture in "Backs\\" or "Backs\\User\\"
-    char song[LEVEL_NAME_BYTES];        // a MIDI song in "Midi\\"
+    char song[LEVEL_NAME_BYTES];        // a MIDI song in "Midi\\", or empty for none
     uint16_t codes[LEVEL_CELLS];        // block kind of each cell, row by row
 };
 
 // Decodes the first LEVEL_FILE_BYTES of a level file. Refuses a short file, a name that is
-// not NUL-terminated in its field, and a name that is empty, would overflow its path, or
-// would leave its folder.
+// not NUL-terminated in its field, an empty background, and a name that would overflow its
+// path or leave its folder. An empty song is a level without one.
 bool ParseLevelFile(const uint8_t* data, size_t size, LevelFile& out);
 // The file's bytes: names NUL-padded, codes little-endian.
 std::vector<uint8_t> EncodeLevelFile(const LevelFile& level);

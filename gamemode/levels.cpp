@@ -88,10 +88,9 @@ int LoadLevel(const char* /*name*/, int playMusic)
     if (!LoadBackground(level.background) || !CopyBackground(levelPicture, backgroundBuffer[currPlayer]))
         return 0;
     std::snprintf(songPath[currPlayer], SONG_PATH_BYTES, "Midi\\%s", level.song);
-    if (playMusic) {
-        if (const int fault = MIDI_PlayFile(songPath[currPlayer]))
-            showMIDIError(fault);
-    }
+    // A level without a song, or whose song cannot be opened, plays silently.
+    if (playMusic)
+        MIDI_PlayFile(songPath[currPlayer]);
     return 1;
 }
 

@@ -1,12 +1,11 @@
-// Saving the game in progress and loading it back. A file is checked whole before anything
-// of the running game changes, and its backgrounds are loaded before its data is taken, so
-// a bad or incomplete slot never leaves a half-loaded game.
+// Saving the game in progress and loading it back. A file is checked whole, and its
+// backgrounds are loaded, before anything of the running game changes, so a bad or
+// incomplete slot never leaves a half-loaded game.
 #include "gamemode/savegame.h"
 
 #include <cstring>
 #include <string>
 
-#include "app/shell.h"
 #include "app/state.h"
 #include "audio/music.h"
 #include "game/blocks.h"
@@ -37,6 +36,8 @@ static_assert(int(EFFECTS_BYTES) + 2 * int(SAVE_PLAYER_BYTES) + 4 == int(SAVE_TW
 
 // The backgrounds of the game being loaded, read before anything else changes.
 Q2SL_pcx loadedPictures[2];
+// Why the last load failed, as the text of its box.
+std::string loadFault;
 
 // Little-endian fields, written and read in file order.
 struct Writer {
@@ -101,6 +102,12 @@ bool BackgroundPathValid(const char* path)
     return InFolder(path, "Backs\\") || InFolder(path, "Backs\\User\\");
 }
 
+// The song folder alone stands for a level without a song.
+bool SongPathValid(const char* path)
+{
+    return std::strcmp(path, "Midi\\") == 0 || InFolder(path, "Midi\\");
+}
+
 void WritePlayer(Writer& w, const SavedPlayer& p)
 {
     for (int32_t v : {p.score, p.lives, p.difficulty, p.level})
@@ -127,8 +134,8 @@ bool ReadPlayer(Reader& r, SavedPlayer& p)
         shots = r.I32();
         shotsValid &= InRange(shots, 0, MOST_SHOTS);
     }
-    return paths && shotsValid && p.score >= 0 && InRange(p.lives, 0, MAX_LIVES) && InRange(p.difficulty, 1, 5) &&
-           InRange(p.level, 0, LAST_LEVEL) && BackgroundPathValid(p.background) && InFolder(p.song, "Midi\\");
+    return paths && shotsValid && InRange(p.score, 0, MAX_SCORE) && InRange(p.lives, 0, MAX_LIVES) && InRange(p.difficulty, 1, 5) &&
+           InRange(p.level, 0, LAST_LEVEL) && BackgroundPathValid(p.background) && SongPathValid(p.song);
 }
 
 int PlayersOfThisGame()
@@ -139,6 +146,7 @@ int PlayersOfThisGame()
 bool ReadSavedGame(int players, SavedGame& game)
 {
     std::vector<uint8_t> bytes;
+    loadFault = "There is no saved game to load.";
     return I_ReadUserFile(SaveFileName(players), bytes, SAVE_TWO_PLAYER_BYTES, I_Bound::WHOLE) == I_Read::OK &&
            ParseSavedGame(bytes.data(), bytes.size(), players, game);
 }
@@ -185,16 +193,13 @@ void TakePlayer(int p, const SavedPlayer& saved)
     std::memcpy(shotNum[p], saved.shots, sizeof saved.shots);
 }
 
-// Every background of the slot, read before the game is touched. A missing one ends the
-// game: its box, then the main menu.
+// Every background of the slot, read before the game is touched.
 bool LoadPictures(const SavedGame& game, int players)
 {
     for (int p = 0; p < players; p++) {
         loadedPictures[p].Delete();
         if (!loadedPictures[p].Load(game.players[p].background)) {
-            const std::string text = std::string("Can't load file ") + game.players[p].background;
-            ErrorBox(text.c_str());
-            SetProgramState(MODE_MENU);
+            loadFault = std::string("Can't load file ") + game.players[p].background;
             return false;
         }
     }
@@ -286,12 +291,9 @@ void SaveGame()
         StartNotify("Game Saved", NOTIFY_GAME_SAVED);
 }
 
-int LoadGame()
+int LoadGame(const SavedGame& game)
 {
     const int players = PlayersOfThisGame();
-    SavedGame game;
-    if (!ReadSavedGame(players, game) || !LoadPictures(game, players))
-        return 0;
     for (int s = 0; s < NUM_EFFECT_SLOTS; s++) {
         effectIcons[s].state = game.effectState[s];
         effectTimer[s] = game.effectTimer[s];
@@ -305,20 +307,30 @@ int LoadGame()
             return 0;
         loadedPictures[p].Delete();
     }
-    if (const int fault = MIDI_PlayFile(songPath[currPlayer]))
-        showMIDIError(fault);
+    // A song that cannot be opened leaves the game silent.
+    MIDI_PlayFile(songPath[currPlayer]);
     return 1;
+}
+
+const char* LoadFault()
+{
+    return loadFault.c_str();
 }
 
 int StartLoadedLevel()
 {
-    if (!CheckSavedGame(PlayersOfThisGame())) {
+    const int players = PlayersOfThisGame();
+    SavedGame game;
+    if (!ReadSavedGame(players, game)) {
         if (programState == MODE_MENU)
             PrintStr(gameFonts[FONT_NORMAL], &screen, 2, 449, "There is no saved game to load.");
         return 0;
     }
+    // A game whose backgrounds cannot be loaded leaves the running one as it was.
+    if (!LoadPictures(game, players))
+        return 0;
     ResetTransientState();
-    if (!LoadGame())
+    if (!LoadGame(game))
         return 0;
     GetNumBlocksLeft(currPlayer);
     // The arrow blocks and atoms of the loaded field are armed as at a level start.

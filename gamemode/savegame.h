@@ -47,8 +47,12 @@ int CheckSavedGame(int players);
 // Writes the current game to its slot and shows "Game Saved", or "Game Not Saved" when the
 // slot cannot be written (it then keeps what it held).
 void SaveGame();
-// Reads the slot and rebuilds both players' levels; 1, or 0 when the slot holds no valid
-// game (nothing changed) or a background is missing (its box shown, the main menu asked).
-int LoadGame();
-// The whole load of a level from the slot, with the resets a level start needs; 1 or 0.
+// Rebuilds both players' levels from a game read whole, its backgrounds loaded; 1, or 0
+// when a background buffer cannot be made.
+int LoadGame(const SavedGame& game);
+// The whole load of a level from the slot, with the resets a level start needs; 1, or 0
+// with nothing of the running game changed when the slot holds no valid game or one of
+// its backgrounds cannot be loaded.
 int StartLoadedLevel();
+// Why the last load failed, as the text of its box.
+const char* LoadFault();

@@ -261,9 +261,10 @@ static int StartFirstLevels()
         currPlayer = 0;
         if (StartLoadedLevel())
             return 1;
-        // A slot spoilt since the menu looked at it sends the player back there.
+        // A slot spoilt since the menu looked at it, or one whose background is missing,
+        // sends the player back there.
         if (programState == MODE_GAME) {
-            ErrorBox("There is no saved game to load.");
+            ErrorBox(LoadFault());
             SetProgramState(MODE_MENU);
         }
         return 0;

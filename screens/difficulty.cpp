@@ -31,6 +31,7 @@ Q2SL_label title;              // whose difficulty is asked
 Q2SL_label levelLabels[LEVELS];  // the five choices, linked left to right
 Q2SL_field levelField;         // the sliding choice
 Q2SL_drawBuffer keepBuffer;    // the screen behind the box
+int32_t pauseFrames;           // frames left of a slide that went both ways and so stands still
 
 // The menu item the box grows out of: the game the player chose.
 MenuLine OpeningItem()
@@ -85,6 +86,7 @@ void BuildTitle()
 void SetUp()
 {
     choice = START_LEVEL;
+    pauseFrames = 0;
     BuildChoices();
     BuildTitle();
     if (MakeScreenBuffer(keepBuffer))
@@ -106,13 +108,27 @@ void RedrawField()
     levelField.Draw();
 }
 
-// Slides to the neighbouring level; direction -1 for the one to the left.
-void Slide(int direction)
+// Moves the choice to the neighbouring level with its sound; direction -1 for the one to
+// the left. Returns the move, for the field to follow.
+int Step(int direction)
 {
     choice += direction;
-    Q2SL_label* next = direction < 0 ? levelField.current->leftChoice : levelField.current->rightChoice;
-    levelField.StartScroll(next, -direction, SCROLL_STEPS);
     soundGroups[SND_33_1].Play(StereoPan(direction * 5000));
+    return direction;
+}
+
+// The field slides to the level the frame's moves ended on. Left and Right in one frame
+// leave it where it was, for as long as a slide takes, as held keys repeat after a slide.
+void Slide(int moves, int moved)
+{
+    if (moves == 0)
+        return;
+    if (moved == 0) {
+        pauseFrames = SCROLL_STEPS;
+        return;
+    }
+    Q2SL_label* next = moved < 0 ? levelField.current->leftChoice : levelField.current->rightChoice;
+    levelField.StartScroll(next, -moved, SCROLL_STEPS);
 }
 
 // Closes the overlay; a slide still running is drawn to its end first.
@@ -134,11 +150,19 @@ void Frame()
         keepBuffer.Draw(&dBuffer);
     RedrawField();
     PresentBackBuffer();
-    const bool idle = !levelField.IsScrolling();
-    if (KeyDown(keys, DIK_LEFT) && choice > 1 && idle)
-        Slide(-1);
-    if (KeyDown(keys, DIK_RIGHT) && choice < LEVELS && idle)
-        Slide(+1);
+    const bool idle = !levelField.IsScrolling() && pauseFrames == 0;
+    if (pauseFrames > 0)
+        pauseFrames--;
+    int moves = 0, moved = 0;
+    if (KeyDown(keys, DIK_LEFT) && choice > 1 && idle) {
+        moves++;
+        moved += Step(-1);
+    }
+    if (KeyDown(keys, DIK_RIGHT) && choice < LEVELS && idle) {
+        moves++;
+        moved += Step(+1);
+    }
+    Slide(moves, moved);
     if (KeyDown(keys, DIK_SPACE) || KeyDown(keys, DIK_RETURN)) {
         SetDifficulty(askPlayer, choice);
         SetShotMax(askPlayer, choice);

@@ -34,6 +34,10 @@ TEST_F(GameWorld, PointsGoToThePlayerOnTurnOnly)
     EXPECT_EQ(enemyScore, 25);
     EXPECT_EQ(score[0], 40);
     EXPECT_EQ(extraLifeScore[0], 0);
+    score[1] = MAX_SCORE - 10;
+    AwardPoints(25);
+    EXPECT_EQ(score[1], MAX_SCORE) << "a score stops at the largest";
+    EXPECT_EQ(enemyScore, 35);
 }
 
 TEST_F(GameWorld, DifficultySetsBallSpeedAndPadStep)

@@ -93,11 +93,15 @@ TEST_F(TaltrixMode, SwitchingOffBreaksEveryQueuedBlockByTheRulesOfPlay)
     PutBlock(0, 2, 2, 5);
     PutBlock(0, 2, 3, 1);
     PutBlock(0, 2, 4, 50);
+    PutBlock(0, 2, 5, BLOCK_LAST_STAGE);
     GetNumBlocksLeft(0);
+    // Its last hit leaves it vanishing: the end of that is still to be counted.
+    BreakBlock(Cell(2, 5), 0, BREAK_BALL);
+    ASSERT_EQ(Kind(2, 5), 23);
     Taltrix(1);
-    for (int c = 2; c <= 4; c++)
+    for (int c = 2; c <= 5; c++)
         BreakBlock(Cell(2, c), 0, BREAK_BALL);
-    EXPECT_EQ(Queued(), 3);
+    EXPECT_EQ(Queued(), 4);
     EXPECT_EQ(Kind(2, 2), 5) << "a queued block waits for the flash";
     EXPECT_EQ(flashOn, 1);
     Taltrix(-1);
@@ -105,7 +109,9 @@ TEST_F(TaltrixMode, SwitchingOffBreaksEveryQueuedBlockByTheRulesOfPlay)
     EXPECT_EQ(Kind(2, 2), 0);
     EXPECT_EQ(Kind(2, 3), 0) << "even an indestructible block breaks";
     EXPECT_EQ(Kind(2, 4), 0);
+    EXPECT_EQ(Kind(2, 5), 0);
     EXPECT_EQ(blocksLeft[0], 0);
+    EXPECT_EQ(levelEnd, LEVEL_END_CLEARED);
     EXPECT_EQ(fadeState, 0) << "the black flash";
 }
 

@@ -65,7 +65,7 @@ TEST(LevelFile, RefusesBadFiles)
         {"background not terminated", [](auto& b) { std::memset(b.data(), 'A', 256); }, false},
         {"song not terminated", [](auto& b) { std::memset(b.data() + 256, 'A', 256); }, false},
         {"empty background", [](auto& b) { SetName(b, 0, ""); }, false},
-        {"empty song", [](auto& b) { SetName(b, 1, ""); }, false},
+        {"no song", [](auto& b) { SetName(b, 1, ""); }, true},
         {"background in a subfolder", [](auto& b) { SetName(b, 0, "User/x.pcx"); }, false},
         {"background with backslash", [](auto& b) { SetName(b, 0, "..\\x.pcx"); }, false},
         {"song climbing out", [](auto& b) { SetName(b, 1, "..\\..\\etc"); }, false},

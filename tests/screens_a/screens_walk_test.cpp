@@ -324,6 +324,21 @@ TEST(Game, TwoPlayersAreAskedInTurnAndEachKeepsHisDifficulty)
                                         "7:0", "31:0"}));
 }
 
+TEST(Game, LeftAndRightInOneFrameLeaveTheDifficultyAndItsFieldWhereTheyWere)
+{
+    const std::vector<std::string> shot = {"--screenshot", "@shot.png"};
+    const GameRun still = Walk({{MENU_READY_MS, "tap RETURN"}}, 3200, shot);
+    const GameRun both = Walk({{MENU_READY_MS, "tap RETURN"},
+                               {2300, "key LEFT down"},
+                               {2300, "key RIGHT down"},
+                               {2400, "key LEFT up"},
+                               {2400, "key RIGHT up"}},
+                              3200, shot);
+    ASSERT_EQ(both.exitCode, 0) << both.output;
+    EXPECT_EQ(Sounds(both), (std::vector<std::string>{"6:0", "6:0", "3:-5000", "3:5000"}));
+    EXPECT_EQ(both.Read("shot.png"), still.Read("shot.png")) << "the field shows another level than the choice";
+}
+
 TEST(Game, CancellingTheDifficultyLeavesTheMenuWithNoGamePending)
 {
     const GameRun run =

@@ -91,6 +91,7 @@ TEST(SavedGameFile, SpoiltFilesAreRefused)
         {"level 30", 1, [](SavedGame& g) { g.players[0].level = 30; }},
         {"negative level", 2, [](SavedGame& g) { g.players[1].level = -1; }},
         {"negative score", 1, [](SavedGame& g) { g.players[0].score = -5; }},
+        {"score past the largest", 2, [](SavedGame& g) { g.players[1].score = 1000000000; }},
         {"turn of player 2", 2, [](SavedGame& g) { g.currPlayer = 2; }},
         {"effect state 3", 1, [](SavedGame& g) { g.effectState[4] = 3; }},
         {"negative effect timer", 1, [](SavedGame& g) { g.effectTimer[0] = -1; }},

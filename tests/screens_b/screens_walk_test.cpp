@@ -276,19 +276,28 @@ TEST(SavedGame, ASpoiltSlotIsRefusedInTheMenuAndF3LeavesTheGameAsItWas)
     fs::remove_all(dir);
 }
 
-TEST(SavedGame, AMissingBackgroundEndsTheLoadInTheMenuWithItsBox)
+// A user folder whose one-player slot holds a game on level 1 with that background and song.
+std::string UserDirWithSavedGame(const char* background, const char* song)
 {
     char dir[] = "/tmp/taltrix-user-XXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
+    if (!mkdtemp(dir))
+        return "";
     SavedGame game{};
     SavedPlayer& player = game.players[0];
     player.lives = 3;
     player.difficulty = 3;
-    std::strcpy(player.background, "Backs\\Gone.pcx");
-    std::strcpy(player.song, "Midi\\Level1.mid");
+    std::strcpy(player.background, background);
+    std::strcpy(player.song, song);
     const std::vector<uint8_t> bytes = EncodeSavedGame(game, 1);
     std::ofstream(std::string(dir) + "/1.sav", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return dir;
+}
+
+TEST(SavedGame, AMissingBackgroundEndsTheLoadInTheMenuWithItsBox)
+{
+    const std::string dir = UserDirWithSavedGame("Backs\\Gone.pcx", "Midi\\Level1.mid");
+    ASSERT_FALSE(dir.empty());
     const GameRun run = Walk(FromMenu(Taps(MENU_READY_MS, 300, {"DOWN", "RETURN"})), 5000,
                              {"--skip-intro", "--user-dir", dir});
     const std::string events = run.Read("events.txt");
@@ -296,6 +305,35 @@ TEST(SavedGame, AMissingBackgroundEndsTheLoadInTheMenuWithItsBox)
     EXPECT_EQ(StatsField(run, "mode"), 1);  // the game mode was left for the menu
     EXPECT_EQ(StatsField(run, "gameFrames"), 0);
     fs::remove_all(dir);
+}
+
+TEST(SavedGame, F3WithAMissingBackgroundLeavesTheRunningGameAsItWas)
+{
+    const std::string dir = UserDirWithSavedGame("Backs\\Gone.pcx", "Midi\\Level1.mid");
+    ASSERT_FALSE(dir.empty());
+    const std::string play = Launches(3000, 9000);
+    const GameRun plain = Walk(play, 10000, {"--start-game", "--user-dir", dir});
+    const GameRun pressed = Walk(play + "6000 tap F3\n", 10000, {"--start-game", "--user-dir", dir});
+    EXPECT_FALSE(Has(pressed.Read("events.txt"), "\"box\"")) << pressed.Read("events.txt");
+    EXPECT_EQ(StatsField(pressed, "mode"), 2);
+    EXPECT_EQ(StatsField(pressed, "gameFrames"), StatsField(plain, "gameFrames"));
+    EXPECT_EQ(StatsField(pressed, "score"), StatsField(plain, "score"));
+    EXPECT_EQ(StatsField(pressed, "blocksLeft"), StatsField(plain, "blocksLeft"));
+    fs::remove_all(dir);
+}
+
+TEST(SavedGame, AGameWithoutItsSongLoadsAndPlaysInSilence)
+{
+    for (const char* song : {"Midi\\", "Midi\\Gone.mid"}) {
+        const std::string dir = UserDirWithSavedGame("Backs\\Tiles.pcx", song);
+        ASSERT_FALSE(dir.empty());
+        const GameRun run = Walk(FromMenu(Taps(MENU_READY_MS, 300, {"DOWN", "RETURN"})), 5000,
+                                 {"--skip-intro", "--user-dir", dir});
+        EXPECT_EQ(StatsField(run, "mode"), 2) << song;
+        EXPECT_GT(StatsField(run, "gameFrames"), 0) << song;
+        EXPECT_FALSE(Has(run.Read("events.txt"), "\"box\"")) << song << run.Read("events.txt");
+        fs::remove_all(dir);
+    }
 }
 
 // A copy of the data whose last level holds one block right above the pad.
