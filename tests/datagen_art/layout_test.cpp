@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,6 +86,18 @@ int FieldWidth(int font, const std::vector<const char*>& choices, int margin, in
     const int width = field.width;
     field.current = nullptr;
     return width;
+}
+
+// The palette indices of a frame's pixels inside a box, clipped to the frame.
+std::set<int> IndicesIn(Q2SL_buffer& frame, const Ink& box)
+{
+    std::set<int> found;
+    int pitch = 0;
+    const uint8_t* px = I_LockSurface(frame.surface, &pitch);
+    for (int y = std::max(box.top, 0); y <= std::min(box.bottom, frame.height - 1); y++)
+        for (int x = std::max(box.left, 0); x <= std::min(box.right, W(&frame) - 1); x++) found.insert(px[y * pitch + x]);
+    I_UnlockSurface(frame.surface);
+    return found;
 }
 
 // The bevel round a block's face.
@@ -322,4 +335,26 @@ TEST(Fonts, DialogsAndMenusHoldTheirTexts)
     const Ink note = Printed(FONT_NORMAL, 2, 449, "There is no saved game to load.");
     EXPECT_LE(note.right, 639);
     EXPECT_LE(note.bottom, 479);
+}
+
+TEST(StatusPanel, EveryTextSitsOnTheFlatFaceOfItsTray)
+{
+    // The texts the game prints on a player's block, at their places in it, with the widest
+    // values they take.
+    struct Case {
+        const char* text;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"Level: 30", 4, 20}, {"Score: 9999999", 4, 38}, {"x", 118, 54}, {"25 ", 106, 68},
+        {"Spectral Nuke", 4, 140}, {"Vexa Shots", 4, 140}, {"Multi-Ball", 4, 140},
+    };
+    Q2SL_buffer& panel = *Type("ZQGame.qsl", GT_FRAME).Frame(FRAME_PLAYER_PANEL, 0);
+    for (const Case& c : cases) {
+        Ink around = Printed(FONT_PANEL, c.x, c.y, c.text);
+        EXPECT_LE(around.right, W(&panel) - 4) << c.text << ": " << around;
+        around.left--, around.top--, around.right++, around.bottom++;
+        // One colour all round the text: no bevel, edge or streak of metal runs through it.
+        EXPECT_EQ(IndicesIn(panel, around).size(), 1u) << c.text << ": " << around;
+    }
 }

@@ -58,10 +58,10 @@ Canvas Circuit()
         float len = 40 + Hash(k, 3, 3) * 120;
         bool horizontal = Hash(k, 4, 3) > 0.5f;
         float x1 = horizontal ? x + len : x, y1 = horizontal ? y : y + len;
-        Line(c, x, y, x1, y1, 2, HueAt(HUE_TEAL, 0.3f));
-        Line(c, x1, y1, x1 + 20, y1 + 20, 2, HueAt(HUE_TEAL, 0.3f));
-        Disc(c, x, y, 3, HueAt(HUE_TEAL, 0.38f));
-        Disc(c, x + 20 + (horizontal ? len : 0), y + 20 + (horizontal ? 0 : len), 2.5f, HueAt(HUE_TEAL, 0.36f));
+        Line(c, x, y, x1, y1, 2, HueAt(HUE_TEAL, 0.24f));
+        Line(c, x1, y1, x1 + 20, y1 + 20, 2, HueAt(HUE_TEAL, 0.24f));
+        Disc(c, x, y, 3, HueAt(HUE_TEAL, 0.3f));
+        Disc(c, x + 20 + (horizontal ? len : 0), y + 20 + (horizontal ? 0 : len), 2.5f, HueAt(HUE_TEAL, 0.28f));
     }
     return c;
 }
@@ -72,7 +72,7 @@ Canvas Waves()
     for (int y = 0; y < kH; y++)
         for (int x = 0; x < kW; x++) {
             float v = std::sin(float(y) / 18 + 2.2f * std::sin(float(x) / 70)) * 0.5f + 0.5f;
-            c.Set(x, y, HueAt(HUE_DUSK, 0.1f + 0.14f * v + 0.1f * float(y) / kH));
+            c.Set(x, y, HueAt(HUE_DUSK, 0.08f + 0.11f * v + 0.07f * float(y) / kH));
         }
     return c;
 }
@@ -146,7 +146,7 @@ Canvas Lattice()
 Canvas Dunes()
 {
     Canvas c(kW, kH);
-    FillGradientV(c, 0, 0, kW, kH, HueAt(HUE_DUSK, 0.1f), HueAt(HUE_ORANGE, 0.13f));
+    FillGradientV(c, 0, 0, kW, kH, HueAt(HUE_DUSK, 0.1f), HueAt(HUE_ORANGE, 0.1f));
     for (int layer = 0; layer < 4; layer++) {
         float base = 220 + float(layer) * 70, t = 0.1f - 0.02f * float(layer);
         for (int x = 0; x < kW; x++) {
@@ -154,7 +154,7 @@ Canvas Dunes()
             for (int y = int(top); y < kH; y++) c.Set(x, y, HueAt(HUE_BROWN, t + 0.015f * std::sin(float(y) / 3)));
         }
     }
-    Disc(c, 360, 120, 36, HueAt(HUE_ORANGE, 0.24f), 0.45f);
+    Glow(c, 360, 150, 70, HueAt(HUE_ORANGE, 0.3f), 0.3f);  // the sun, set behind the dunes
     return c;
 }
 

@@ -19,6 +19,8 @@ enum Pattern { PLAIN, STRIPES, CHECKER, DIAMOND, BRICK, MARBLE, DOTS, GEM, METAL
 // The base plate of every block: a shaded, bevelled face with a dark rim.
 void Plate(Canvas& c, Hue hue, float light = 0)
 {
+    // The two dusky families start lighter, or they would sink into the dark backgrounds.
+    if (hue == HUE_TEAL || hue == HUE_DUSK) light += 0.2f;
     std::vector<Rgb> ramp;
     for (float t : {0.05f, 0.3f, 0.55f, 0.8f, 1.0f}) ramp.push_back(HueAt(hue, std::min(1.0f, t * 0.85f + light)));
     ShadedPlate(c, 0, 0, kW, kH, ramp, 2);

@@ -83,7 +83,7 @@ const FontLook& Look(int font)
         {"Normal", "DejaVuSans-Bold.ttf", 17, 20, {24, 20}, 3, 15, 3,
          Style(Rgb{255, 255, 255}, HueAt(HUE_STEEL, 0.62f), HueAt(HUE_NAVY, 0.05f))},
         // Panel: compact cyan lettering that fits the status panel's 142 columns.
-        {"Panel", "DejaVuSansCondensed-Bold.ttf", 12, 12, {16, 12}, 1, 12, 0,
+        {"Panel", "DejaVuSansCondensed-Bold.ttf", 12, 12, {16, 11}, 1, 12, 0,
          Style(HueAt(HUE_CYAN, 0.95f), HueAt(HUE_CYAN, 0.62f), HueAt(HUE_NAVY, 0.02f))},
         // Emphasised: gold headings, questions and high-score names, as tall as the name
         // cursor (capitals and descenders from row 3 to row 21).
@@ -93,9 +93,18 @@ const FontLook& Look(int font)
     return looks[font];
 }
 
-}  // namespace
+// The first (or last) row of a glyph with a pixel in it.
+int InkRow(const Image& glyph, bool last)
+{
+    for (int k = 0; k < glyph.h; k++) {
+        const int y = last ? glyph.h - 1 - k : k;
+        for (int x = 0; x < glyph.w; x++)
+            if (glyph.At(x, y)) return y;
+    }
+    return last ? 0 : glyph.h;
+}
 
-FontRows FontRowsOf(int font) { return Look(font).rows; }
+}  // namespace
 
 const std::vector<FontArt>& DrawFonts()
 {
@@ -120,4 +129,15 @@ bool FontsComplete(const std::vector<FontArt>& fonts)
     for (const FontArt& f : fonts)
         if (!f.glyphs['A']) return false;
     return fonts.size() == FONT_COUNT;
+}
+
+FontRows FontRowsOf(int font)
+{
+    FontRows rows = Look(font).rows;
+    const FontArt& art = DrawFonts()[size_t(font)];
+    if (art.glyphs['H'] && art.glyphs['g']) {
+        rows.capTop = InkRow(*art.glyphs['H'], false);
+        rows.bottom = InkRow(*art.glyphs['g'], true);
+    }
+    return rows;
 }

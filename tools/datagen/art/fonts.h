@@ -6,11 +6,13 @@
 
 #include "tools/datagen/art/art.h"
 
-// The rows of a font's glyphs: their height (the font's line height) and the row of the
-// baseline, counted from the top.
+// The rows of a font's glyphs, counted from the top: their height (the font's line height),
+// the baseline, and the first and last rows a capital's and a descender's pixels reach.
 struct FontRows {
     int height = 0;
     int baseline = 0;
+    int capTop = 0;
+    int bottom = 0;
 };
 
 // The fonts, drawn once per run.

@@ -148,10 +148,39 @@ Picture DrawMainMenuPicture()
     if (const Typeface* face = Face("DejaVuSans-Bold.ttf")) {
         TextStyle s = Lettering(HUE_GOLD, 3, 6);
         DrawText(front, *face, 104, "TALTRIX", 320, 22, s, true);
-        DrawText(front, *face, 18, "THE BLOCK BREAKER", 320, 140, Lettering(HUE_CYAN, 1, 2), true);
+        DrawText(front, *face, 18, "THE BLOCK BREAKER", 320, 134, Lettering(HUE_CYAN, 1, 2), true);
     }
-    // The menu box stands here; keep it and the prompt's strip dark.
-    FillRect(front, 95, 163, 451, 270, HueAt(HUE_NAVY, 0.08f));
+    // Where the menu box will open: a wall of blocks broken open by a fire ball, which the
+    // box covers once it stands.
+    static const int wall[4][8] = {{3, 4, 5, 6, 7, 8, 9, 10}, {11, 3, 4, 5, 6, 7, 8, 9},
+                                   {10, 11, 3, 4, 5, 6, 7, 8}, {9, 10, 11, 3, 4, 5, 6, 7}};
+    for (int row = 0; row < 4; row++)
+        for (int col = 0; col < 8; col++) {
+            const bool broken = (row == 3 && col >= 3 && col <= 5) || (row == 2 && col == 4);
+            if (!broken) front.Draw(BlockPicture(wall[row][col]), 160 + col * 40, 184 + row * 20);
+        }
+    // Shards of the broken blocks fly off the gap.
+    for (int k = 0; k < 14; k++) {
+        const float a = -2.6f + float(k) * 0.38f, r = 26 + float((k * 37) % 40);
+        const float sx = 340 + std::cos(a) * r, sy = 262 - std::sin(a) * r * 0.6f + float(k % 3) * 6;
+        const float t = float(k % 4) * 0.7f, size = 3 + float(k % 3);
+        const Hue hue = k % 2 ? HUE_ORANGE : HUE_LIME;
+        Polygon(front, {sx + std::cos(t) * size, sy + std::sin(t) * size, sx + std::cos(t + 2.2f) * size, sy + std::sin(t + 2.2f) * size,
+                        sx + std::cos(t + 4.1f) * size * 0.7f, sy + std::sin(t + 4.1f) * size * 0.7f},
+                HueAt(hue, 0.75f));
+    }
+    // The fire ball climbs from the pad into the gap, trailing flame.
+    const float padX = 268, padY = 396, ballX = 338, ballY = 292;
+    for (int k = 0; k < 24; k++) {
+        const float t = float(k) / 24;
+        const float x = padX + 70 + (ballX - padX - 70) * t, y = padY - 8 + (ballY - padY + 8) * t;
+        Glow(c, x, y, 4 + 8 * t, HueAt(HUE_FIRE, 0.45f + 0.45f * t), 0.35f + 0.4f * t);
+    }
+    Glow(c, ballX, ballY, 26, HueAt(HUE_FIRE, 0.8f), 0.9f);
+    Sphere(front, ballX, ballY, 9, 9, HueAt(HUE_FIRE, 0.8f), 1.5f);
+    front.Draw(PadPicture(104), int(padX), int(padY));
+    Glow(c, padX + 52, padY + 10, 60, HueAt(HUE_CYAN, 0.5f), 0.25f);
+    // The prompt's strip along the bottom.
     FillRect(front, 0, 442, kW, kH - 442, HueAt(HUE_NAVY, 0.04f));
     Line(front, 0, 441, kW, 441, 2, HueAt(HUE_MAGENTA, 0.5f));
     c.Draw(front, 0, 0);

@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kScreenW = 640, kScreenH = 480;
 constexpr int kFieldX = 8, kFieldY = 8, kFieldW = 480, kFieldH = 464;
-constexpr int kPanelX = 498;             // the status panel's left edge; only 142 columns show
+constexpr int kPanelX = 498, kPanelY = 8;  // the status panel's corner; only 142 columns show
 constexpr int kPanelW = kScreenW - kPanelX;
 constexpr int kPlayerPanelH = 192;
+constexpr int kSecondPanelY = 240;      // the second player's block, in panel coordinates
 
 // Brushed dark metal: fine horizontal streaks over a steel ramp.
 void BrushedMetal(Canvas& c, int x, int y, int w, int h, Hue hue, float light)
@@ -30,10 +31,45 @@ void BrushedMetal(Canvas& c, int x, int y, int w, int h, Hue hue, float light)
 }
 
 // A sunken tray: dark face with a bevel lit from below right.
-void Tray(Canvas& c, int x, int y, int w, int h)
+void Tray(Canvas& c, int x, int y, int w, int h, int depth = 2)
 {
     FillRect(c, x, y, w, h, HueAt(HUE_NAVY, 0.1f));
-    Bevel(c, x, y, w, h, -2, HueAt(HUE_STEEL, 0.6f), HueAt(HUE_STEEL, 0.04f));
+    Bevel(c, x, y, w, h, -depth, HueAt(HUE_STEEL, 0.6f), HueAt(HUE_STEEL, 0.04f));
+}
+
+// A small raised rivet.
+void Rivet(Canvas& c, float x, float y) { Sphere(c, x, y, 1.8f, 1.8f, HueAt(HUE_STEEL, 0.65f)); }
+
+// The picture that fills the second player's place while one plays alone: a little screen
+// showing a wall of blocks, a ball on its way up and the pad that sent it.
+void AttractScreen(Canvas& c, int x, int y, int w, int h)
+{
+    Tray(c, x, y, w, h, 2);
+    FillGradientV(c, x + 2, y + 2, w - 4, h - 4, HueAt(HUE_NAVY, 0.16f), HueAt(HUE_DUSK, 0.1f));
+    for (int k = 0; k < 40; k++) {
+        const float sx = float(x + 4 + (k * 37) % (w - 8)), sy = float(y + 4 + (k * 53) % (h - 8));
+        c.Blend(int(sx), int(sy), HueAt(HUE_STEEL, 0.6f + 0.3f * float(k % 3) / 2), 0.6f);
+    }
+    static const Hue rows[] = {HUE_RED, HUE_ORANGE, HUE_GOLD, HUE_LIME, HUE_CYAN};
+    constexpr int bw = 12, bh = 6, columns = 10;
+    const int left = x + (w - columns * bw) / 2;
+    for (int r = 0; r < 5; r++)
+        for (int col = 0; col < columns; col++) {
+            if ((r == 3 && (col == 3 || col == 4)) || (r == 4 && col > 1 && col < 6)) continue;  // broken out
+            const Hue hue = rows[r];
+            ShadedPlate(c, left + col * bw, y + 16 + r * bh, bw, bh, {HueAt(hue, 0.1f), HueAt(hue, 0.4f), HueAt(hue, 0.7f), HueAt(hue, 0.95f)}, 1);
+        }
+    // The ball climbs from the pad towards the gap, trailing light.
+    const float padX = float(x + w / 2 + 4), padY = float(y + h - 22);
+    const float bx0 = padX + 20, by0 = padY - 6, bx1 = float(left + 4 * bw), by1 = float(y + 16 + 5 * bh + 18);
+    for (int k = 0; k < 16; k++) {
+        const float t = float(k) / 16;
+        Disc(c, bx0 + (bx1 - bx0) * t, by0 + (by1 - by0) * t, 1.2f + 1.6f * t, HueAt(HUE_FIRE, 0.5f + 0.4f * t), 0.25f + 0.5f * t);
+    }
+    Glow(c, bx1, by1, 7, HueAt(HUE_STEEL, 0.7f), 0.5f);
+    Sphere(c, bx1, by1, 3.2f, 3.2f, HueAt(HUE_STEEL, 0.8f), 1.4f);
+    ShadedPlate(c, int(padX), int(padY), 40, 6, {HueAt(HUE_CYAN, 0.1f), HueAt(HUE_CYAN, 0.4f), HueAt(HUE_CYAN, 0.7f), HueAt(HUE_CYAN, 1)}, 1);
+    for (float ex : {padX, padX + 34}) ShadedPlate(c, int(ex), int(padY), 6, 6, {HueAt(HUE_RED, 0.2f), HueAt(HUE_RED, 0.5f), HueAt(HUE_RED, 0.8f), HueAt(HUE_RED, 1)}, 1);
 }
 
 Canvas ScreenFrame()
@@ -46,12 +82,14 @@ Canvas ScreenFrame()
     // The panel: a dark recess from the top of the screen to the bottom.
     Tray(c, kPanelX - 4, 4, kPanelW + 4 - 3, kScreenH - 8);
     // Rivets down the divider between field and panel.
-    for (int y = 24; y < kScreenH - 16; y += 48) Sphere(c, 491.5f, float(y), 1.8f, 1.8f, HueAt(HUE_STEEL, 0.65f));
+    for (int y = 24; y < kScreenH - 16; y += 48) Rivet(c, 491.5f, float(y));
     // The name of the game over the players' blocks.
     if (const Typeface* face = Face("DejaVuSans-Bold.ttf")) {
         DrawText(c, *face, 25, "TALTRIX", kPanelX + kPanelW / 2 - 2, 14, Lettering(HUE_GOLD, 1, 2), true);
     }
     Line(c, kPanelX + 8, 50, kScreenW - 12, 50, 1, HueAt(HUE_GOLD, 0.5f));
+    // Where the second player's block goes, a picture of its own while one plays alone.
+    AttractScreen(c, kPanelX + 2, kPanelY + kSecondPanelY + 4, kPanelW - 9, kPlayerPanelH - 12);
     // The version line's strip at the bottom of the panel.
     Tray(c, kPanelX, kScreenH - 31, kPanelW - 6, 22);
     // Clear the playfield.
@@ -60,29 +98,40 @@ Canvas ScreenFrame()
     return c;
 }
 
-// One player's block of the panel: name plate, level and score rows, the icon tray, the lives
-// box and the power-up name strip, at the positions the panel text is printed at.
+// One player's block of the panel: the name plate, a readout tray for the level and the score,
+// the sockets of the effect icons, the lives box and the power-up name strip, each framing the
+// text the game prints on it with the panel font.
 Canvas PlayerPanel()
 {
+    constexpr int nameY = 2, levelY = 20, scoreY = 38, notifyY = 140;  // where the texts are printed
+    constexpr int livesX = 102, livesY = 52, iconsY = 54, slotW = 34, slotH = 28;
+    const FontRows text = FontRowsOf(FONT_PANEL);
+    const int w = kPanelW - 3;
     Canvas c(kPanelW, kPlayerPanelH);
     BrushedMetal(c, 0, 0, kPanelW, kPlayerPanelH, HUE_NAVY, 0.36f);
-    Bevel(c, 0, 0, kPanelW - 3, kPlayerPanelH, 2, HueAt(HUE_STEEL, 0.8f), HueAt(HUE_STEEL, 0.1f));
-    // Name plate behind "Player n" at (24, 2).
-    ShadedPlate(c, 3, 2, kPanelW - 9, 17, {HueAt(HUE_BLUE, 0.15f), HueAt(HUE_BLUE, 0.35f), HueAt(HUE_BLUE, 0.55f), HueAt(HUE_BLUE, 0.8f)}, 1);
-    // Level and score rows.
-    Tray(c, 2, 19, kPanelW - 7, 34);
-    // Effect icons: 3 x 3 slots of 34 x 28 from (0, 54).
-    Tray(c, 0, 52, 104, 88);
+    Bevel(c, 0, 0, w, kPlayerPanelH, 2, HueAt(HUE_STEEL, 0.8f), HueAt(HUE_STEEL, 0.1f));
+    // Name plate behind "Player n".
+    ShadedPlate(c, 3, nameY - 1, w - 6, text.bottom + 3, {HueAt(HUE_BLUE, 0.15f), HueAt(HUE_BLUE, 0.35f), HueAt(HUE_BLUE, 0.55f), HueAt(HUE_BLUE, 0.8f)}, 1);
+    // One readout for the level and the score, two rows clear of its edges.
+    const int readoutTop = levelY + text.capTop - 3, readoutBottom = scoreY + text.baseline + 2;
+    Tray(c, 2, readoutTop, w - 4, readoutBottom - readoutTop + 1, 1);
+    // Effect icons: 3 x 3 sockets of 34 x 28 from (0, 54), each icon at its socket's top left.
+    Tray(c, 0, iconsY - 2, 3 * slotW + 1, 3 * slotH + 2, 1);
     for (int r = 0; r < 3; r++)
         for (int col = 0; col < 3; col++) {
-            // The icons (32 x 16) are drawn at the slot's top-left.
-            FillRect(c, col * 34 + 1, 54 + r * 28 - 1, 33, 18, HueAt(HUE_NAVY, 0.16f));
-            Bevel(c, col * 34 + 1, 54 + r * 28 - 1, 33, 18, -1, HueAt(HUE_NAVY, 0.45f), HueAt(HUE_NAVY, 0.02f));
+            FillRect(c, col * slotW + 1, iconsY + r * slotH - 1, slotW - 1, 18, HueAt(HUE_NAVY, 0.16f));
+            Bevel(c, col * slotW + 1, iconsY + r * slotH - 1, slotW - 1, 18, -1, HueAt(HUE_NAVY, 0.45f), HueAt(HUE_NAVY, 0.02f));
         }
     // Lives: the icon at (104, 56), "x" at (118, 54), the count at (106, 68).
-    Tray(c, 102, 52, kPanelW - 105, 36);
-    // The name of the last power-up at (4, 140).
-    Tray(c, 2, 139, kPanelW - 7, 19);
+    Tray(c, livesX, livesY, w - livesX - 2, 68 + text.baseline + 3 - livesY + 1, 1);
+    // Below the lives, a plate with the studio's sphere to balance the icons.
+    const float emblemY = float(livesY + 68 + text.baseline - livesY + 28);
+    Ring(c, float(livesX + (w - livesX) / 2), emblemY, 11, 1.5f, HueAt(HUE_STEEL, 0.55f));
+    Sphere(c, float(livesX + (w - livesX) / 2), emblemY, 6, 6, HueAt(HUE_CYAN, 0.55f), 1.2f);
+    // The name of the last power-up.
+    const int notifyTop = notifyY + text.capTop - 3;
+    Tray(c, 2, notifyTop, w - 4, notifyY + text.bottom + 2 - notifyTop + 1, 1);
+    for (float rx : {8.0f, float(w) - 8}) Rivet(c, rx, float(kPlayerPanelH) - 10);
     return c;
 }
 
