@@ -22,6 +22,7 @@ static const char* const usage =
     "  --no-die             a lost ball costs nothing (developer option)\n"
     "  --check-invariants   check the game's records every frame (developer option)\n"
     "  --stats FILE         write where the game stands as JSON at the end of the run\n"
+    "  --list-controls      show the keys of a game (kept in controls.cfg) and exit\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n";
 
@@ -75,6 +76,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, CommandLine& 
         }
         if (arg == "--check-invariants") {
             out.checkInvariants = true;
+            continue;
+        }
+        if (arg == "--list-controls") {
+            out.listControls = true;
             continue;
         }
         if (arg == "--stats") {

@@ -14,6 +14,7 @@ struct CommandLine {
     bool skipIntro = false;   // straight to the main menu
     bool checkInvariants = false;  // check the world every game frame, abort when it breaks
     std::string statsFile;    // where the game's state is written at the end of the run
+    bool listControls = false;  // print the keys of a game and exit
 };
 
 extern CommandLine commandLine;  // as parsed at start-up

@@ -5,6 +5,7 @@
 
 #include "app/cmdline.h"
 #include "app/winmain.h"
+#include "input/controls.h"
 #include "input/input.h"
 #include "platform/platform.h"
 
@@ -27,12 +28,21 @@ int main(int argc, char** argv)
     case PARSE_RUN:
         break;
     }
+    // The keys need only the user folder, which the headless platform finds without a window
+    // (as does the device-only start of a listing of devices).
+    if (commandLine.listControls && !platformOptions.listDevices)
+        platformOptions.headless = true;
     if (!I_Init(platformOptions, error)) {
         std::fprintf(stderr, "taltrix: %s\n", error.c_str());
         return 1;
     }
-    if (platformOptions.listDevices) {
-        std::fputs(DescribeControllers().c_str(), stdout);
+    if (platformOptions.listDevices || commandLine.listControls) {
+        if (platformOptions.listDevices)
+            std::fputs(DescribeControllers().c_str(), stdout);
+        if (commandLine.listControls) {
+            LoadControls();
+            std::fputs(FormatControls(controlKeys).c_str(), stdout);
+        }
         I_Shutdown();
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "app/shell.h"
 #include "gamemode/frame.h"
 #include "gamemode/setup.h"
+#include "screens/controls.h"
 #include "screens/devmenu.h"
 #include "screens/difficulty.h"
 #include "screens/help.h"
@@ -32,4 +33,5 @@ ScreenEntry overlayScreens[OVERLAY_COUNT] = {
     {StartHiScoreSub, HiScoreSub, EndHiScoreSub},                          // high-score table
     {HelpInfoStart, HelpInfo, HelpInfoEnd},                                // help and info
     {StartWinGame, WinGame, EndWinGame},                                   // victory
+    {[] { ControlsSub(1); }, [] { ControlsSub(0); }, [] { ControlsSub(2); }},  // controls
 };

@@ -8,9 +8,9 @@ struct ScreenEntry {
     void (*end)();    // tear-down; null: nothing to tear down
 };
 
-enum { MODE_COUNT = 4, OVERLAY_COUNT = 10 };
+enum { MODE_COUNT = 4, OVERLAY_COUNT = 11 };
 
-// Indexed by screen mode (0 intro, 1 menu, 2 game, 3 quit) and by overlay (0 to 9).
+// Indexed by screen mode (0 intro, 1 menu, 2 game, 3 quit) and by overlay (0 to 10).
 // Tests may swap entries to watch the order of set-ups, frames and tear-downs.
 extern ScreenEntry modeScreens[MODE_COUNT];
 extern ScreenEntry overlayScreens[OVERLAY_COUNT];

@@ -16,6 +16,7 @@ enum Overlay {
     OVERLAY_HISCORE = 7,
     OVERLAY_HELP = 8,
     OVERLAY_VICTORY = 9,
+    OVERLAY_CONTROLS = 10,  // the keys of a game, opened from the options
 };
 
 extern int programState;         // the current screen mode

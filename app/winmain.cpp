@@ -17,6 +17,7 @@
 #include "gamemode/autoplay.h"
 #include "gamemode/setup.h"
 #include "gamemode/stats.h"
+#include "input/controls.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "screens/hiscore.h"
@@ -108,6 +109,7 @@ static bool StartUp()
     LoadHiScore();
     CheckInputs();
     LoadOptions();
+    LoadControls();
     if (!DSound_Init(soundVolume)) {
         ErrorBox("Problem with DirectSound, can't play sounds.\nWill try to continue anyway\n");
         ReinstallBox();

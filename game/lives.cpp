@@ -17,6 +17,7 @@
 #include "gamemode/setup.h"
 #include "gamemode/sprite_ids.h"
 #include "gfx/text.h"
+#include "input/controls.h"
 #include "platform/keys.h"
 #include "screens/hiscore.h"
 
@@ -296,13 +297,11 @@ void DoMessage()
     }
 }
 
+// The fire keys, Enter or Escape.
 static bool SkipKeyHeld()
 {
-    static const int keys[] = {DIK_SPACE, DIK_LCONTROL, DIK_RCONTROL, DIK_RETURN, DIK_ESCAPE};
-    for (int k : keys)
-        if (keyboardState[k] & 0x80)
-            return true;
-    return false;
+    return ControlDown(keyboardState, CONTROL_FIRE) || (keyboardState[DIK_RETURN] & 0x80) ||
+           (keyboardState[DIK_ESCAPE] & 0x80);
 }
 
 void BackToMenu()

@@ -9,8 +9,8 @@
 #include "app/settings.h"
 #include "game/balls.h"
 #include "game/world.h"
+#include "input/controls.h"
 #include "input/input.h"
-#include "platform/keys.h"
 
 int32_t autoplayOn = 0;
 
@@ -165,9 +165,9 @@ static void Steer(int move, bool fire)
     }
     default: {
         uint8_t keys[256] = {};
-        keys[DIK_LEFT] = direction < 0 ? 0x80 : 0;
-        keys[DIK_RIGHT] = direction > 0 ? 0x80 : 0;
-        keys[DIK_SPACE] = fire ? 0x80 : 0;
+        keys[controlKeys.keys[CONTROL_LEFT][0]] = direction < 0 ? 0x80 : 0;
+        keys[controlKeys.keys[CONTROL_RIGHT][0]] = direction > 0 ? 0x80 : 0;
+        keys[controlKeys.keys[CONTROL_FIRE][0]] = fire ? 0x80 : 0;
         SetSyntheticInput(keys);
         break;
     }

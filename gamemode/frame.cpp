@@ -27,6 +27,7 @@
 #include "gamemode/stats.h"
 #include "gfx/gui.h"
 #include "gfx/text.h"
+#include "input/controls.h"
 #include "platform/keys.h"
 
 DIMouseState mouseState;
@@ -165,7 +166,7 @@ static bool PadInput()
         DigitalPad(joyState.lX <= -2, joyState.lX >= 2);
         return true;
     default:
-        DigitalPad(KeyDown(DIK_LEFT), KeyDown(DIK_RIGHT));
+        DigitalPad(ControlDown(keyboardState, CONTROL_LEFT), ControlDown(keyboardState, CONTROL_RIGHT));
         return true;
     }
 }
@@ -179,7 +180,7 @@ static bool FireDown()
     case DEVICE_GAMEPAD:
         return joyState.rgbButtons[0] != 0;
     default:
-        return KeyDown(DIK_SPACE) || KeyDown(DIK_LCONTROL) || KeyDown(DIK_RCONTROL);
+        return ControlDown(keyboardState, CONTROL_FIRE);
     }
 }
 
@@ -486,16 +487,17 @@ void LevelLoop()
         SetSubState(OVERLAY_EXIT);
         return;
     }
-    if (KeyDown(DIK_P)) {
+    if (ControlDown(keyboardState, CONTROL_PAUSE)) {
         screen.Draw(&dBuffer);
         SetSubState(OVERLAY_PAUSE);
         return;
     }
     DeveloperLevelKeys();
     LevelEndRequests();
-    // F2 saves the game and F3 loads the saved one, outside the level-complete sequence.
-    const bool save = saveLatch.Pressed(KeyDown(DIK_F2));
-    const bool load = loadLatch.Pressed(KeyDown(DIK_F3));
+    // The save key saves the game and the load key loads the saved one, outside the
+    // level-complete sequence.
+    const bool save = saveLatch.Pressed(ControlDown(keyboardState, CONTROL_SAVE));
+    const bool load = loadLatch.Pressed(ControlDown(keyboardState, CONTROL_LOAD));
     if (gamePhase == GamePhase::LevelComplete)
         return;
     if (save)

@@ -132,7 +132,7 @@ constexpr char kTempSuffix[] = ".XXXXXX";
 constexpr time_t kStaleTempSeconds = 60;
 
 // The files the game writes in the user directory: the only temporaries it sweeps are theirs.
-const char* const kUserFiles[] = {"vexa.cfg", "scores.cfg", "display.cfg", "1.sav", "2.sav"};
+const char* const kUserFiles[] = {"vexa.cfg", "scores.cfg", "display.cfg", "controls.cfg", "1.sav", "2.sav"};
 
 std::set<std::string> keptUserFiles;  // user files there but unreadable: never written over
 

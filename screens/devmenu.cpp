@@ -12,7 +12,6 @@
 #include "gamemode/setup.h"
 #include "gfx/gui.h"
 #include "gfx/text.h"
-#include "input/input.h"
 #include "platform/keys.h"
 #include "screens/menu.h"
 #include "screens/screen_kit.h"
@@ -157,13 +156,8 @@ void Choose(int choice)
 void Frame()
 {
     uint8_t keys[256];
-    if (!ReadKeyboard(keys)) {
-        DeviceReadFailed("Can't read keyboard");
+    if (!StartRowsFrame(keys, RowCaption()))
         return;
-    }
-    screen.Vsync();
-    RowCaption().Erase();
-    RowCaption().Flash();
     StepSlidingFields(rows);
     if (heldKey && KeyDown(keys, heldKey))
         return;

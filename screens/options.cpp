@@ -1,7 +1,7 @@
 // The options screen: a box grows out of the menu's options item and shows six settings and
 // "Exit to Menu". Up and Down move between the rows (the chosen row's title blinks), Left
 // and Right slide the row's value to its neighbour and apply it at once; closing saves the
-// settings file.
+// settings file. C, named at the box's bottom edge, opens the controls in the same box.
 #include "screens/options.h"
 
 #include <cstdio>
@@ -24,8 +24,10 @@ namespace {
 enum { SETTING_ROWS = 6, EXIT_ROW = 7, MAX_CHOICES = 11 };
 enum { ROW_PLAYER1 = 1, ROW_PLAYER2, ROW_SHADOWS, ROW_STEREO, ROW_SOUND, ROW_MUSIC };
 enum { BOX_GROW_STEPS = 40, SCROLL_STEPS = 20, FIELD_MARGIN = 12, ARROW_GAP = 8 };
-enum { TITLE_X = 101, FIELD_X = 345, HEADING_X = 263, BOX_LEFT = 85, BOX_RIGHT = 555 };
+enum { TITLE_X = OPTIONS_TITLE_X, FIELD_X = 345, HEADING_X = 263, HINT_MARGIN = 20 };
 enum { FLASH_SHOWN = 2, FLASH_HIDDEN = 5, PAN = 5000 };
+
+const char* const controlsHint = "C: Controls";  // the key to the controls screen
 
 // The widest choice: every chain ends with it while the fields are sized, so that all
 // fields come out equally wide.
@@ -46,6 +48,7 @@ struct OptionRow {
 
 OptionRow rows[SETTING_ROWS];  // rows 1 to 6
 Q2SL_label exitLabel;          // row 7
+Q2SL_label hintLabel;          // the key to the controls, at the bottom edge
 Q2SL_drawBuffer background;    // the screen behind the box
 int selectedRow;               // 1 to 7
 int heldKey;                   // the key whose release is awaited, or 0
@@ -172,37 +175,24 @@ void BuildRow(int row, int y)
     r.field.ArrowsOn(ARROW_GAP);
 }
 
-struct Layout {
-    int mid;     // the vertical centre of the menu's options item
-    int top;     // the top of the box
-    int bottom;  // its bottom
-};
-
-Layout ComputeLayout()
+// Grows the box between the menu's item and its full size, or (steps 0) draws it full.
+void GrowBox(Q2SL_drawBuffer& kept, bool opening, int steps)
 {
-    const int lh = gameFonts[FONT_NORMAL]->lineHeight;
-    const int mid = MenuItemLine(MENU_OPTIONS).y;
-    const int half = (lh + 5) * 9 / 2;
-    return {mid, mid - half, mid + half};
-}
-
-void GrowBox(bool opening)
-{
-    const Layout l = ComputeLayout();
+    const OptionsBox l = OptionsBoxLayout();
     const MenuLine panel = MenuItemLine(MENU_OPTIONS);
     const int32_t small[4] = {panel.x1, l.mid, panel.x2, l.mid};
-    const int32_t large[4] = {BOX_LEFT, l.top, BOX_RIGHT, l.bottom};
+    const int32_t large[4] = {OPTIONS_BOX_LEFT, l.top, OPTIONS_BOX_RIGHT, l.bottom};
     const int32_t* from = opening ? small : large;
     const int32_t* to = opening ? large : small;
-    BoxGrow(&dBuffer, &screen, KeptScreen(background), BOX_GROW_STEPS, from[0], from[1], from[2],
-            from[3], to[0], to[1], to[2], to[3]);
+    BoxGrow(&dBuffer, &screen, KeptScreen(kept), steps, from[0], from[1], from[2], from[3], to[0], to[1],
+            to[2], to[3]);
 }
 
 void SetUp()
 {
     selectedRow = 1;
     heldKey = 0;
-    const Layout l = ComputeLayout();
+    const OptionsBox l = OptionsBoxLayout();
     const int lh = gameFonts[FONT_NORMAL]->lineHeight;
     for (int row = 1; row <= SETTING_ROWS; row++)
         BuildRow(row, l.top + (row + 1) * (lh + 4));
@@ -212,9 +202,7 @@ void SetUp()
     exitLabel.x = TITLE_X;
     exitLabel.y = int16_t(l.top + 8 * (lh + 4));
     exitLabel.SetFlash(1, FLASH_HIDDEN, FLASH_SHOWN);
-    KeepBackBuffer(background);
-    soundGroups[SND_PASS2].Play(0);
-    GrowBox(true);
+    OpenOptionsBox(background, lastSubState != OVERLAY_CONTROLS);
     for (OptionRow& r : rows)
         r.choices[r.count - 1].rightChoice = nullptr;
     screen.Vsync();
@@ -224,6 +212,7 @@ void SetUp()
     for (OptionRow& r : rows)
         r.field.Draw();
     exitLabel.Draw();
+    PlaceBoxHint(hintLabel, controlsHint, exitLabel.y);
 }
 
 Q2SL_label& SelectedTitle()
@@ -271,13 +260,8 @@ void ChangeValue(int step)
 void Frame()
 {
     uint8_t keys[256];
-    if (!ReadKeyboard(keys)) {
-        DeviceReadFailed("Can't read keyboard");
+    if (!StartRowsFrame(keys, SelectedTitle()))
         return;
-    }
-    screen.Vsync();
-    SelectedTitle().Erase();
-    SelectedTitle().Flash();
     StepSlidingFields(rows);
     if (heldKey && KeyDown(keys, heldKey))
         return;
@@ -301,14 +285,14 @@ void Frame()
     const bool choose = KeyDown(keys, DIK_SPACE) || KeyDown(keys, DIK_RETURN);
     if ((choose && selectedRow == EXIT_ROW) || KeyDown(keys, DIK_ESCAPE))
         SetSubState(OVERLAY_NONE);
+    else if (KeyDown(keys, DIK_C))
+        SetSubState(OVERLAY_CONTROLS);
 }
 
 void TearDown()
 {
     SaveOptions();
-    soundGroups[SND_PASS].Play(0);
-    GrowBox(false);
-    RestoreKeptScreen(background);
+    CloseOptionsBox(background, subState != OVERLAY_CONTROLS);
     for (OptionRow& r : rows) {
         r.field.Delete();
         r.title.Delete();
@@ -317,9 +301,54 @@ void TearDown()
             label.Delete();
     }
     exitLabel.Delete();
+    hintLabel.Delete();
 }
 
 }  // namespace
+
+int RowShift(int font)
+{
+    return (gameFonts[FONT_NORMAL]->lineHeight - gameFonts[font]->lineHeight) / 2;
+}
+
+OptionsBox OptionsBoxLayout()
+{
+    const int lh = gameFonts[FONT_NORMAL]->lineHeight;
+    const int mid = MenuItemLine(MENU_OPTIONS).y;
+    const int half = (lh + 5) * 9 / 2;
+    return {mid, mid - half, mid + half};
+}
+
+void OpenOptionsBox(Q2SL_drawBuffer& kept, bool grow)
+{
+    KeepBackBuffer(kept);
+    if (grow)
+        soundGroups[SND_PASS2].Play(0);
+    GrowBox(kept, true, grow ? BOX_GROW_STEPS : 0);
+}
+
+void CloseOptionsBox(Q2SL_drawBuffer& kept, bool shrink)
+{
+    if (!shrink) {
+        if (kept.surface)
+            kept.Draw(&dBuffer);
+        kept.ReleaseSurface();
+        return;
+    }
+    soundGroups[SND_PASS].Play(0);
+    GrowBox(kept, false, BOX_GROW_STEPS);
+    RestoreKeptScreen(kept);
+}
+
+void PlaceBoxHint(Q2SL_label& hint, const char* text, int y)
+{
+    hint.SetFont(gameFonts[FONT_PANEL]);
+    hint.SetString(text);
+    hint.SetBuffer(&screen);
+    hint.x = int16_t(int(OPTIONS_BOX_RIGHT) - HINT_MARGIN - FindWidth(text, gameFonts[FONT_PANEL]));
+    hint.y = int16_t(y + RowShift(FONT_PANEL));
+    hint.Draw();
+}
 
 void OptionsSub(int phase)
 {

@@ -14,6 +14,7 @@
 #include "gfx/gui.h"
 #include "gfx/sprite.h"
 #include "gfx/text.h"
+#include "input/controls.h"
 #include "input/input.h"
 #include "platform/keys.h"
 #include "screens/screen_kit.h"
@@ -199,11 +200,10 @@ void PauseFrame()
         return;
     }
     PresentBackBuffer();
-    for (int code : {DIK_SPACE, DIK_ESCAPE, DIK_RETURN, DIK_P}) {
-        if (KeyDown(keys, code)) {
-            SetSubState(OVERLAY_NONE);
-            return;
-        }
+    if (KeyDown(keys, DIK_SPACE) || KeyDown(keys, DIK_ESCAPE) || KeyDown(keys, DIK_RETURN) ||
+        ControlDown(keys, CONTROL_PAUSE)) {
+        SetSubState(OVERLAY_NONE);
+        return;
     }
     bool pressed;
     if (PlayerButton(pressed) && pressed)

@@ -3,6 +3,8 @@
 
 #include "app/shell.h"
 #include "app/state.h"
+#include "gfx/gui.h"
+#include "input/input.h"
 
 int MakeScreenBuffer(Q2SL_drawBuffer& buffer)
 {
@@ -37,6 +39,18 @@ void DeviceReadFailed(const char* text)
     ErrorBox(text);
     ReinstallBox();
     SetProgramState(MODE_QUIT);
+}
+
+bool StartRowsFrame(uint8_t keys[256], Q2SL_label& selectedTitle)
+{
+    if (!ReadKeyboard(keys)) {
+        DeviceReadFailed("Can't read keyboard");
+        return false;
+    }
+    screen.Vsync();
+    selectedTitle.Erase();
+    selectedTitle.Flash();
+    return true;
 }
 
 void VsyncFade(const Q2SL_palette& from, const Q2SL_palette& to, int steps)

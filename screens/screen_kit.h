@@ -7,6 +7,8 @@
 #include "gfx/buffer.h"
 #include "gfx/palette.h"
 
+class Q2SL_label;
+
 // Sizes the buffer to the whole screen (its view the same, at (0, 0)) and gives it a
 // surface of its own in system memory; 0 when the surface cannot be made.
 int MakeScreenBuffer(Q2SL_drawBuffer& buffer);
@@ -36,6 +38,10 @@ inline bool KeyDown(const uint8_t keys[256], int code)
 // A device that cannot be read ends the program: its box, the re-install box, then the
 // quit mode (which also closes the overlay that asked).
 void DeviceReadFailed(const char* text);
+
+// The start of a frame of a screen of rows: reads the keyboard (a failure ends the program,
+// and then it returns false), waits for the vertical blank and blinks the selected row's title.
+bool StartRowsFrame(uint8_t keys[256], Q2SL_label& selectedTitle);
 
 // Fades the display between two palettes, each step paced only by the vertical blank.
 void VsyncFade(const Q2SL_palette& from, const Q2SL_palette& to, int steps);

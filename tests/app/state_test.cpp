@@ -152,7 +152,7 @@ TEST_F(StateMachine, UnusedAndOutOfRangeOverlaysRunNothing)
 {
     SetProgramState(1);
     Pass();
-    for (int overlay : {2, 10, 99, -7}) {
+    for (int overlay : {2, int(OVERLAY_COUNT), 99, -7}) {
         SetSubState(overlay);
         EXPECT_EQ(Pass(), Calls{}) << overlay;
         EXPECT_EQ(Pass(), Calls{}) << overlay;  // its frame: nothing

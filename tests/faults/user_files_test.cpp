@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "input/controls.h"
 #include "platform/display_settings.h"
 #include "platform/files.h"
 #include "screens/hiscore.h"
@@ -73,6 +74,11 @@ TEST(UserFiles, OneThatCannotBeReadIsNeverWrittenOver)
              I_LoadDisplaySettings();
              I_SaveDisplaySettings();
          }},
+        {"controls.cfg",
+         [] {
+             LoadControls();
+             SaveControls();
+         }},
     };
     for (const auto& c : cases) {
         char name[] = "/tmp/taltrix-unreadable-XXXXXX";
@@ -93,7 +99,7 @@ TEST(UserFiles, TheStartUpSweepTakesOnlyTheGamesOwnTemporaries)
     ASSERT_TRUE(mkdtemp(name));
     const std::string dir = name;
     const char* const own[] = {".vexa.cfg.a1B2c3", ".SCORES.CFG.zz9yy8", ".display.cfg.000000", ".1.sav.Ab12Cd",
-                               ".2.sav.qwerty"};
+                               ".2.sav.qwerty", ".controls.cfg.Zz0000"};
     const char* const others[] = {".bashrc.backup", ".bashrc.a1B2c3", ".profile.XyZ123", ".3.sav.a1B2c3",
                                   ".vexa.cfg.a1B2c", ".vexa.cfg.a1B2c3d"};
     for (const char* file : own)

@@ -1,8 +1,9 @@
-// The main menu, the options, the difficulty question, the pause and the exit confirmation,
-// walked headless the way a player takes them.
+// The main menu, the options and the controls, the difficulty question, the pause and the
+// exit confirmation, walked headless the way a player takes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -400,3 +401,65 @@ TEST(Game, APStillHeldWhenThePauseBoxHasGrownClosesItAtOnce)
 }
 
 }  // namespace
+
+// The keys of a game set on the controls screen (C in the options), then played with: Fire
+// becomes X (Move Left may not have it too), Pause Tab and Save S; D puts the defaults back.
+TEST(Controls, KeysSetOnTheControlsScreenAreKeptAndPlayed)
+{
+    const struct {
+        bool defaultsAgain;
+        const char *pause, *save;  // the keys pressed in the game
+        bool acted;
+    } cases[] = {
+        {false, "TAB", "S", true},
+        {false, "P", "F2", false},
+        {true, "P", "F2", true},
+    };
+    for (const auto& c : cases) {
+        std::vector<Step> steps;
+        Taps(MENU_READY_MS, 200, {"DOWN", "DOWN", "DOWN", "RETURN"}, steps);
+        steps.push_back({3200, "tap C"});
+        Taps(3500, 200, {"DOWN", "DOWN", "RETURN", "X", "UP", "UP", "RETURN", "X"}, steps);
+        Taps(5100, 200, {"DOWN", "DOWN", "DOWN", "RETURN", "TAB", "DOWN", "RETURN", "S"}, steps);
+        if (c.defaultsAgain)
+            steps.push_back({6800, "tap D"});
+        Taps(7000, 300, {"ESCAPE", "ESCAPE"}, steps);
+        Taps(8300, 200, {"UP", "UP", "UP", "RETURN"}, steps);
+        steps.push_back({9700, "tap RETURN"});
+        Taps(12000, 1000, {c.pause, c.pause}, steps);
+        steps.push_back({16000, std::string("tap ") + c.save});
+        const GameRun run = Walk(steps, 17000);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string controls = run.Read("controls.cfg");
+        const char* const lines[] = {"left   LEFT\n", "fire   X\n", "pause  TAB\n", "save   S\n"};
+        for (const char* line : lines)
+            EXPECT_EQ(Has(controls, line), !c.defaultsAgain || line == lines[0]) << controls;
+        EXPECT_TRUE(Has(run.Read("stats.json"), "\"mode\": 2"));
+        EXPECT_EQ(GameBoxes(run).size(), c.acted ? 2u : 0u) << c.pause;
+        EXPECT_EQ(!run.Read("1.sav").empty(), c.acted) << c.save;
+    }
+}
+
+TEST(Controls, TheKeysAreListedAsTheFileWouldHoldThem)
+{
+    const struct {
+        const char* file;
+        const char* fireLine;
+        bool note;
+    } cases[] = {
+        {nullptr, "fire   SPACE LCONTROL RCONTROL\n", false},
+        {"fire LSHIFT\n", "fire   LSHIFT\n", false},
+        {"fire LSHIFT\nleft LSHIFT\n", "fire   SPACE LCONTROL RCONTROL\n", true},
+    };
+    for (const auto& c : cases) {
+        GameRun run = RunGame("", 0, {"--list-controls"});
+        if (c.file) {
+            std::ofstream(run.Path("controls.cfg")) << c.file;
+            run = RunGame("", 0, {"--list-controls", "--user-dir", run.dir});
+        }
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(Has(run.output, c.fireLine)) << run.output;
+        EXPECT_TRUE(Has(run.output, "pause  P\n")) << run.output;
+        EXPECT_EQ(Has(run.output, "controls.cfg is not valid"), c.note) << run.output;
+    }
+}
