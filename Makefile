@@ -1,8 +1,10 @@
 # The two commands: `make play` and `make test`. Both install what is missing first.
+# `make package` makes the Debian package (build/taltrix_VERSION_ARCH.deb) and
+# `make screenshots` the pictures the AppStream metadata shows (build/screenshots).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps configure build contact-sheet clean
+.PHONY: play test package screenshots deps configure build contact-sheet clean
 
 deps:
 	@scripts/install-deps
@@ -18,6 +20,14 @@ play: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target taltrix gamedata packaging_files
+	@cd $(BUILD) && cpack -G DEB
+
+screenshots: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target taltrix gamedata
+	@packaging/screenshots.sh $(BUILD)/taltrix $(BUILD)/screenshots
 
 clean:
 	rm -rf $(BUILD)
