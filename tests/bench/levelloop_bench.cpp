@@ -72,7 +72,7 @@ bool StartBusyLevel()
     while (gamePhase != GamePhase::Play)
         LevelLoop();
     for (Q2SL_sprite& block : blocks[currPlayer])
-        if (block.anim == 25)
+        if (block.anim == BLOCK_MULTI_BALL)
             BreakBlock(&block, 0, BREAK_BALL);
     return true;
 }

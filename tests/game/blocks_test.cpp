@@ -287,7 +287,11 @@ TEST_F(Blocks, EveryKindPlaysAsTheKindsTableSays)
             frameTick = frame % 3;
             BlockAnimate();
         }
-        const int after = kind.motion == MOTION_VANISH ? BLOCK_EMPTY : kind.motion == MOTION_SHINE ? BLOCK_HARD : kind.code;
+        int after = kind.code;
+        if (kind.motion == MOTION_VANISH)
+            after = BLOCK_EMPTY;
+        else if (kind.motion == MOTION_SHINE)
+            after = BLOCK_HARD;
         EXPECT_EQ(Cell(30).anim, after);
         EXPECT_EQ(Cell(30).frame, kind.motion == MOTION_LOOP ? 2 : 0);
     }

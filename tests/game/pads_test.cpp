@@ -14,16 +14,11 @@ protected:
         SetUpPads();
         pads[0].SetAnim(0);
     }
-    // One frame of the pads as the game frame runs them, pad 0 moved by move.
+    // One frame of the game, pad 0 moved by move.
     static void Frame(int move = 0)
     {
-        StepPadWidths();
-        pads[0].prevX = pads[0].x;
-        pads[0].x += move;
-        if (padActive[1])
-            Pad1Move(0);
-        if (padActive[2])
-            Pad23Move(0);
+        padMove = move;
+        Frames(1);
     }
     static int Offset() { return pads[1].x + padWidth[1] / 2 - (pads[0].x + padWidth[0] / 2); }
 };
@@ -121,8 +116,7 @@ TEST_F(Pads, TwinPadsGrowToTheCurrentSizeAndStayAtPadZerosEnds)
 {
     for (int& t : padTargetWidth)
         t = PAD_SUPER_WIDTH;  // Super Pad is on
-    for (int f = 0; f < 20; f++)
-        StepPadWidths();
+    Frames(20);
     Pad23Move(1);
     EXPECT_EQ(pads[2].y, PAD_TWIN_Y);
     for (int f = 0; f < 60; f++)

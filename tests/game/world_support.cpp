@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "app/shell.h"
 #include "game/balls.h"
 #include "game/blocks.h"
 #include "game/levelend.h"
+#include "gamemode/frame.h"
 #include "gfx/alloc.h"
+#include "input/input.h"
 
 namespace {
 
@@ -31,6 +34,11 @@ void MakeType(Q2SL_spriteType& t, int anims, int frames, int w, int h)
 
 void GameWorld::SetUp()
 {
+    platform = std::make_unique<HeadlessSession>();
+    ASSERT_TRUE(platform->ok);
+    ASSERT_TRUE(DirectInputInit());
+    // The game frame runs from its first call: its window has been painted.
+    screenStarted = 1;
     ResetWorld();
     for (int a = 0; a < 360; a++) {
         sines[a] = static_cast<int32_t>(std::lround(std::sin(a * M_PI / 180) * 65536));
@@ -61,6 +69,9 @@ void GameWorld::SetUp()
 
 void GameWorld::TearDown()
 {
+    DirectInputShutdown();
+    screenStarted = 0;
+    platform.reset();
     ResetWorld();
     for (auto& t : types)
         t.Delete();
@@ -97,15 +108,8 @@ void GameWorld::FlyBall(int i, int x, int y, int angle, double speed)
     b.state = BALL_FLYING;
 }
 
-void GameWorld::StepPadWidths()
+void GameWorld::Frames(int n)
 {
-    for (int p = 0; p < NUM_PADS; p++) {
-        if (padTargetWidth[p] < padWidth[p]) {
-            padWidth[p] -= 2;
-            pads[p].x += 1;
-        } else if (padTargetWidth[p] > padWidth[p]) {
-            padWidth[p] += 2;
-            pads[p].x -= 1;
-        }
-    }
+    for (int k = 0; k < n; k++)
+        LevelLoop();
 }

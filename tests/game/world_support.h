@@ -1,9 +1,13 @@
 // A small game world for the rules' tests: trigonometry tables, sprite types of the sizes
-// the rules assume, both block fields in place, every record at its start value.
+// the rules assume, both block fields in place, every record at its start value, and the
+// headless platform under it, so that the game frame itself can run.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "common/headless_session.h"
 #include "game/world.h"
 
 class GameWorld : public ::testing::Test {
@@ -15,8 +19,11 @@ protected:
     static void PutBlock(int p, int row, int column, int kind);
     // Ball slots as a level set-up would make them, with ball i flying at (x, y).
     static void FlyBall(int i, int x, int y, int angle, double speed);
-    // The frame's width step: every pad grows or shrinks 2 pixels towards its target.
-    static void StepPadWidths();
+    // Runs n frames of the game itself, no key held.
+    static void Frames(int n);
+
+private:
+    std::unique_ptr<HeadlessSession> platform;
 };
 
 // Fresh ball slots, every ball flying at rest nowhere in particular.

@@ -73,6 +73,17 @@ TEST_F(Bullets, ABulletReachesTheTopOfAnEmptyFieldAfterAboutFiftyEightFrames)
     EXPECT_EQ(bullets[0].active, 0) << "the impact plays once";
 }
 
+TEST_F(Bullets, BulletsStandStillWhileTheReadyMessageShows)
+{
+    ASSERT_EQ(Shoot(), 1);
+    gamePhase = GamePhase::Ready;
+    Frames(10);
+    EXPECT_EQ(bullets[0].sprite.y, PAD0_Y - 10);
+    gamePhase = GamePhase::Play;
+    Frames(1);
+    EXPECT_EQ(bullets[0].sprite.y, PAD0_Y - 17);
+}
+
 TEST_F(Bullets, BlocksTakeShotMaxBulletsAndTheBottomRowIsOutOfReach)
 {
     shotMax[0] = 2;

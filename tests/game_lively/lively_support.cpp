@@ -66,34 +66,3 @@ void LivelyWorld::TearDown()
     playfieldView = nullptr;
     GameWorld::TearDown();
 }
-
-void LivelyWorld::Frames(int n)
-{
-    for (int k = 0; k < n; k++) {
-        frameTick = frameTick == 2 ? 0 : frameTick + 1;
-        StepPadWidths();
-        if (padActive[1])
-            Pad1Move(0);
-        if (padActive[2])
-            Pad23Move(0);
-        Taltrix(0);
-        if (gamePhase == GamePhase::Play && !flashOn) {
-            for (int i = 0; i < numBalls; i++)
-                if (balls[i].state != BALL_OUT)
-                    MoveBall(i);
-            CollidePowerUp();
-            BallCollideEnemyAll();
-        }
-        MoveBullet();
-        if (!flashOn)
-            MovePowerUps();
-        if (notifyTimer > 0)
-            notifyTimer--;
-        UpdateShootCount();
-        UpdateExplodeBlocks();
-        ArrowRun();
-        MoveAtoms();
-        PowerUpNotifyDraw();
-        DrawParticles();
-    }
-}

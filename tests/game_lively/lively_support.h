@@ -9,8 +9,4 @@ class LivelyWorld : public GameWorld {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // Runs n frames of the gameplay steps that move capsules, timers and specials, in the
-    // game frame's order, with frameTick counting as the frame counts it.
-    static void Frames(int n);
 };

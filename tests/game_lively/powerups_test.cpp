@@ -5,6 +5,7 @@
 #include "game/balls.h"
 #include "game/blocks.h"
 #include "game/enemies.h"
+#include "game/lives.h"
 #include "game/pads.h"
 #include "game/taltrix.h"
 #include "gamemode/sprite_ids.h"
@@ -140,10 +141,14 @@ TEST_F(PowerUps, EffectsRunOutAfter875FramesOfPlayOnly)
 {
     DropOnPad(PU_MINI_PAD);
     Fall();
+    // The ready message holds the game for its frames, then play goes on.
+    const int before = effectTimer[3];
     gamePhase = GamePhase::Ready;
-    Frames(900);
-    EXPECT_EQ(Slot(3), 2) << "timers stand still outside play";
-    gamePhase = GamePhase::Play;
+    Frames(READY_FRAMES - 1);
+    ASSERT_EQ(gamePhase, GamePhase::Ready);
+    EXPECT_EQ(effectTimer[3], before) << "timers stand still outside play";
+    Frames(1);
+    EXPECT_EQ(gamePhase, GamePhase::Play);
     Frames(500);
     DropOnPad(PU_SUPER_PAD);
     Fall();
@@ -178,11 +183,22 @@ TEST_F(PowerUps, CapsulesAreOnlyCaughtInPlay)
 {
     DropOnPad(PU_STICKY_PAD);
     gamePhase = GamePhase::Ready;
-    Frames(200);
+    Frames(READY_FRAMES - 1);
+    EXPECT_EQ(gamePhase, GamePhase::Ready);
     EXPECT_EQ(powerUpFalling[0], 0);
     EXPECT_GT(powerUpCapsules[0].y, FIELD_HEIGHT);
     EXPECT_EQ(stickyOn, 0);
     EXPECT_EQ(score[0], 0);
+}
+
+// The frame catches capsules after the balls moved and before the capsules fall.
+TEST_F(PowerUps, ACapsuleLevelWithThePadsBottomIsCaughtBeforeItFallsOn)
+{
+    DropOnPad(PU_STICKY_PAD);
+    powerUpCapsules[0].y = pads[0].y + pads[0].height;
+    Frames(1);
+    EXPECT_EQ(stickyOn, 1);
+    EXPECT_EQ(score[0], 50);
 }
 
 TEST_F(PowerUps, TheBannerHoldsItsMiddleFrameAndRestartsOnANewName)
