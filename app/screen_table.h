@@ -12,5 +12,5 @@ enum { MODE_COUNT = 4, OVERLAY_COUNT = 11 };
 
 // Indexed by screen mode (0 intro, 1 menu, 2 game, 3 quit) and by overlay (0 to 10).
 // Tests may swap entries to watch the order of set-ups, frames and tear-downs.
-extern ScreenEntry modeScreens[MODE_COUNT];
-extern ScreenEntry overlayScreens[OVERLAY_COUNT];
+extern ScreenEntry modeScreens[MODE_COUNT];  // set-up, frame and tear-down of each screen mode
+extern ScreenEntry overlayScreens[OVERLAY_COUNT];  // the same for each overlay

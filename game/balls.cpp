@@ -18,7 +18,7 @@ int32_t ballsInPlay = 0;              // balls in the field; 0 ends the life
 std::vector<Q2SL_sprite> balls;       // the ball sprites
 std::vector<double> ballBaseSpeed;    // lasting speed per ball
 std::vector<double> ballSpeed;        // working speed of the current step
-std::vector<int32_t> ballSpin;        // spin given at launch or a pad hit
+std::vector<int32_t> ballSpin;        // degrees of spin from the pad's momentum, spent at the next rebound
 std::vector<int32_t> ballAngle;       // direction in degrees
 std::vector<double> ballX;            // 16.16 fixed-point x
 std::vector<double> ballY;            // 16.16 fixed-point y
@@ -27,7 +27,7 @@ std::vector<int32_t> ballSquashStage; // squash animation stage, 0 idle
 std::vector<int32_t> ballSquashTick;  // squash animation tick
 std::vector<int32_t> ballSquashing;   // 1 while the squash runs
 std::vector<int32_t> ballHoldTime;    // frames held on the pad
-int32_t ballStuck = 0;                // a ball is held on the pad
+int32_t ballStuck = 0;                // a ball waits on the pad, caught by the sticky pad or at a life's start
 int32_t inBlockCollide = 0;           // a flying ball is being tested against the grid
 
 enum {

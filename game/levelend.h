@@ -7,15 +7,15 @@
 
 #include "gfx/sprite.h"
 
-extern int32_t levelDoneCount;
+extern int32_t levelDoneCount;       // frames into the current step of the sequence
 extern int32_t levelDoneStep;        // 0 glide in, 1 wait, 2 fly off, 3 gone, 4 done
 extern double levelDonePadX;         // the pad's position and velocities in the sequence
-extern double levelDonePadY;
-extern double levelDonePadVx;
-extern double levelDonePadVy;
+extern double levelDonePadY;         // pad 0's y in the sequence
+extern double levelDonePadVx;        // pixels a frame across
+extern double levelDonePadVy;        // pixels a frame up, as it flies off
 extern double levelDoneSpriteX;      // the banner's position and velocity
-extern double levelDoneSpriteVx;
-extern Q2SL_sprite levelCompleteSprite;
+extern double levelDoneSpriteVx;     // pixels a frame
+extern Q2SL_sprite levelCompleteSprite;  // the level-complete banner
 extern int32_t levelCompleteTargetX;  // the banner's centred x, fixed at game set-up
 
 void StartLevelComplete();

@@ -50,7 +50,7 @@ enum { ATOM_RESTING = 0, ATOM_SEEKING = 1, ATOM_LEAVING = 2, ATOM_GONE = 3 };
 
 extern std::vector<arrowExplode> arrowBlocks[2];  // each player's arrow blocks, cell order
 extern std::vector<atomClass> atoms;              // one per atom block, cell order
-extern particleSrc particleSources[NUM_PARTICLE_SOURCES];
+extern particleSrc particleSources[NUM_PARTICLE_SOURCES];  // the bursts of sparks; life 0 is a free one
 extern Q2SL_spriteType* atomSpriteType;      // set by the game mode set-up
 extern Q2SL_spriteType* particleSpriteType;  // set by the game mode set-up
 

@@ -78,14 +78,14 @@ extern uint32_t randState;  // the generator's state; 1 at program start
 
 // Sine and cosine of 0..359 degrees scaled by 65536; loaded by the game mode set-up.
 extern int32_t* sinTable;
-extern int32_t* cosTable;
+extern int32_t* cosTable;  // the same for the cosine
 
 // Sprite types the rules give their sprites at each level set-up; the game mode set-up
 // points them into the game's sprite file.
 extern Q2SL_spriteType* padSpriteType;
-extern Q2SL_spriteType* ballSpriteType;
-extern Q2SL_spriteType* enemySpriteType;
-extern Q2SL_spriteType* capsuleSpriteType;
+extern Q2SL_spriteType* ballSpriteType;  // balls in play
+extern Q2SL_spriteType* enemySpriteType;  // the creatures
+extern Q2SL_spriteType* capsuleSpriteType;  // the falling capsules
 
 // This frame's keyboard, indexed by key code (0x80 = down); read by the game frame.
 extern uint8_t keyboardState[256];
@@ -145,24 +145,24 @@ extern int32_t ballsInPlay;                 // flying, held or released; 0 ends 
 extern std::vector<Q2SL_sprite> balls;      // slot 0 is the ball a life starts with
 extern std::vector<double> ballBaseSpeed;   // lasting speed in pixels per step
 extern std::vector<double> ballSpeed;       // working speed of the current step
-extern std::vector<int32_t> ballSpin;       // degrees added at the next rebound
+extern std::vector<int32_t> ballSpin;       // degrees of spin from the pad's momentum, spent at the next rebound
 extern std::vector<int32_t> ballAngle;      // direction in degrees, 0 right, 90 up
 extern std::vector<double> ballX;           // 16.16 fixed-point position
-extern std::vector<double> ballY;
+extern std::vector<double> ballY;           // 16.16 fixed-point y
 extern std::vector<int32_t> ballAhead;      // the Taltrix look-ahead found a block
-extern std::vector<int32_t> ballSquashStage;
-extern std::vector<int32_t> ballSquashTick;
-extern std::vector<int32_t> ballSquashing;
+extern std::vector<int32_t> ballSquashStage;  // squash animation stage, 0 idle
+extern std::vector<int32_t> ballSquashTick;   // frames into the squash stage
+extern std::vector<int32_t> ballSquashing;    // 1 while the squash runs
 extern std::vector<int32_t> ballHoldTime;   // frames held on the pad
-extern int32_t ballStuck;       // a ball is held by the sticky pad or waits at a life's start
+extern int32_t ballStuck;       // a ball waits on the pad, caught by the sticky pad or at a life's start
 extern int32_t inBlockCollide;  // 1 while a flying ball is tested against the block grid
 
 // ---------------------------------------------------------------------------------------
 // Pads (pads.cpp)
 
 extern Q2SL_sprite pads[NUM_PADS];     // 0 the player's, 1 Auto Pad, 2 and 3 Twin Pads
-extern int32_t padActive[NUM_PADS];
-extern int32_t padWidth[NUM_PADS];
+extern int32_t padActive[NUM_PADS];    // the pad takes part in play
+extern int32_t padWidth[NUM_PADS];     // current width in pixels
 extern int32_t padTargetWidth[NUM_PADS];  // grows or shrinks towards it 2 pixels a frame
 extern int32_t padMove;                // this frame's input movement of pad 0
 extern int32_t padMomentum;            // -10..10: how fast and which way pad 0 moves
@@ -177,13 +177,13 @@ struct _ZQBullet {
 };
 
 extern Q2SL_sprite enemies[NUM_ENEMIES];  // anim = kind x 3 + appear/move/die
-extern int32_t enemyAngle[NUM_ENEMIES];
-extern double enemySpeed[NUM_ENEMIES];
+extern int32_t enemyAngle[NUM_ENEMIES];   // direction in degrees
+extern double enemySpeed[NUM_ENEMIES];    // pixels per step
 extern int32_t enemyFx[NUM_ENEMIES];     // 16.16 fixed-point position
-extern int32_t enemyFy[NUM_ENEMIES];
+extern int32_t enemyFy[NUM_ENEMIES];     // 16.16 fixed-point y
 extern int32_t enemyPhase[NUM_ENEMIES];  // kind 3: 0 approaching a ball, 1 fleeing
-extern const int32_t enemyPoints[12];
-extern _ZQBullet bullets[NUM_BULLETS];
+extern const int32_t enemyPoints[12];    // points for a hit, by animation
+extern _ZQBullet bullets[NUM_BULLETS];   // the shots of the shooting pads
 extern int32_t shootPadActive;           // the shooting power-up is in force
 extern int32_t shootCount;               // frames since the last volley, 0..10
 extern int32_t shotNum[2][NUM_CELLS];    // bullets still needed to break each cell
@@ -197,13 +197,13 @@ extern std::vector<Q2SL_sprite> powerUpCapsules;  // one per power-up block, cel
 extern std::vector<int32_t> powerUpFalling;     // 1 while the capsule falls
 extern Q2SL_sprite effectIcons[NUM_EFFECT_SLOTS];  // state field: 0 off, else the variant
 extern int32_t effectTimer[NUM_EFFECT_SLOTS];   // frames of play since caught
-extern int32_t effectDuration[NUM_EFFECT_SLOTS];
+extern int32_t effectDuration[NUM_EFFECT_SLOTS];  // frames each effect lasts
 extern int32_t stickyOn;                        // Sticky Pad in force
 extern const char* notifyText;                  // the name shown in the status panel
 extern int32_t notifyTimer;                     // frames the name stays
-extern Q2SL_sprite notifySprite;
+extern Q2SL_sprite notifySprite;                // the banner under the pad
 extern int32_t notifyAnim;                      // -1 when nothing is shown
-extern int32_t notifyHold;
+extern int32_t notifyHold;                      // ticks the banner has held its middle frame
 
 enum { NOTIFY_TIME = 175, NOTIFY_HOLD_LAST = 34 };
 
@@ -226,10 +226,10 @@ struct hitNode {
     Q2SL_sprite* block;
 };
 
-extern int32_t taltrixOn;
+extern int32_t taltrixOn;   // the fire-ball mode is in force
 extern int32_t flashLevel;  // the flash counts 0 up to 7 and back; most play is frozen
-extern int32_t flashStep;
-extern int32_t flashOn;
+extern int32_t flashStep;   // +1 while the flash rises, -1 while it falls
+extern int32_t flashOn;     // the flash runs
 extern hitNode* hitList;    // blocks hit in Taltrix mode, newest first
 
 // ---------------------------------------------------------------------------------------

@@ -13,8 +13,8 @@ extern int32_t keyDirection;         // this frame's digital direction: 0 none, 
 extern int32_t lastKeyDirection;     // the previous frame's
 extern int32_t keyHoldFrames;        // frames the direction has been held since the last ramp step
 extern int32_t showFrameRate;        // debugging displays, toggled by F10, F9 and F8
-extern int32_t showMomentum;
-extern int32_t showBlocksLeft;
+extern int32_t showMomentum;         // F9, with the developer keys
+extern int32_t showBlocksLeft;       // F8, with the developer keys
 extern int32_t frameRate;            // frames per second of the frame-rate display
 extern int32_t quitRequested;        // the exit confirmation confirmed leaving the game
 

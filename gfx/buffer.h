@@ -198,5 +198,5 @@ extern Q2SL_drawBuffer dBuffer;  // the back buffer everything is drawn into
 
 extern int32_t shadowMode;                // 0 normal, 1 solid shadow, 2 translucent shadow
 extern int32_t shadowOffsetX;             // added to positions while shadows are drawn
-extern int32_t shadowOffsetY;
+extern int32_t shadowOffsetY;             // added to y while shadows are drawn
 extern Q2SL_palette* shadowPalette;       // whose tables the translucent shadow uses

@@ -90,8 +90,8 @@ struct I_Backend {
     const I_MusicModule* music;
 };
 
-extern const I_Backend sdlBackend;
-extern const I_Backend headlessBackend;
+extern const I_Backend sdlBackend;  // a window, speakers and the devices of the desktop
+extern const I_Backend headlessBackend;  // no window: a virtual clock, input from a script, output recorded
 
 // The backend in use: the headless one until I_Init picks.
 extern const I_Backend* backend;

@@ -301,16 +301,6 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
     return true;
 }
 
-const std::string& I_DataDir()
-{
-    return dataDir;
-}
-
-const std::string& I_UserDir()
-{
-    return userDir;
-}
-
 std::string I_DataPath(const char* gamePath)
 {
     const std::string path = Resolve(dataDir, gamePath, false);

@@ -10,6 +10,3 @@
 bool I_InitFiles(const I_Options& opts, std::string& error);
 // Creates an absolute directory and its missing parents; true when it is there.
 bool I_MakeDirectories(const std::string& dir);
-// The directories in use.
-const std::string& I_DataDir();
-const std::string& I_UserDir();

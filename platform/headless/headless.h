@@ -10,12 +10,12 @@
 namespace headless {
 
 // The service tables of the backend, one per file.
-extern const I_SystemModule systemModule;
-extern const I_TimerModule timerModule;
-extern const I_VideoModule videoModule;
-extern const I_InputModule inputModule;
-extern const I_SoundModule soundModule;
-extern const I_MusicModule musicModule;
+extern const I_SystemModule systemModule;  // events, message boxes
+extern const I_TimerModule timerModule;    // the clock
+extern const I_VideoModule videoModule;    // the display
+extern const I_InputModule inputModule;    // keyboard, mouse and controllers
+extern const I_SoundModule soundModule;    // sound buffers
+extern const I_MusicModule musicModule;    // songs
 
 // Virtual milliseconds since the run started.
 uint64_t Now();

@@ -267,11 +267,6 @@ SDL_Window* Window()
     return window;
 }
 
-bool IsFullscreen()
-{
-    return fullscreen;
-}
-
 void ToggleFullscreen()
 {
     const Uint32 mode = fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;

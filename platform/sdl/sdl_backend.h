@@ -11,12 +11,12 @@
 namespace sdl {
 
 // The service tables of the backend, one per file.
-extern const I_SystemModule systemModule;
-extern const I_TimerModule timerModule;
-extern const I_VideoModule videoModule;
-extern const I_InputModule inputModule;
-extern const I_SoundModule soundModule;
-extern const I_MusicModule musicModule;
+extern const I_SystemModule systemModule;  // events, message boxes
+extern const I_TimerModule timerModule;    // the clock
+extern const I_VideoModule videoModule;    // the display
+extern const I_InputModule inputModule;    // keyboard, mouse and controllers
+extern const I_SoundModule soundModule;    // sound buffers
+extern const I_MusicModule musicModule;    // songs
 
 // System (i_system.cpp): turns SDL's events into messages and input state.
 void PumpEvents();
@@ -28,7 +28,6 @@ bool VideoInit(bool fullscreen, int scale, std::string& error);
 void RememberWindow();
 void VideoShutdown();
 SDL_Window* Window();
-bool IsFullscreen();
 void ToggleFullscreen();
 // The focus the window is about to lose, or has just lost, comes back by itself.
 void KeepFocus();

@@ -38,13 +38,6 @@ Q2SL_buffer* MakeFrame(const Picture& p, uint16_t hotX, uint16_t hotY)
                          hotY);
 }
 
-void FreeFrame(Q2SL_buffer*& f)
-{
-    if (f)
-        f->Delete();
-    Q2SL_Delete(f, "frame");
-}
-
 Q2SL_spriteType* MakeType(const std::vector<std::vector<Picture>>& anims)
 {
     auto* t = Q2SL_New<Q2SL_spriteType>("type");

@@ -16,7 +16,6 @@ std::vector<uint8_t> PixelsOf(const Picture& p);
 
 // A frame made in code (surface, runs, solid map); owned by the caller.
 Q2SL_buffer* MakeFrame(const Picture& p, uint16_t hotX = 0, uint16_t hotY = 0);
-void FreeFrame(Q2SL_buffer*& f);
 
 // A sprite type of one animation per picture list; owned by the caller.
 Q2SL_spriteType* MakeType(const std::vector<std::vector<Picture>>& anims);

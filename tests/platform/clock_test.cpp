@@ -1,8 +1,9 @@
 // The virtual clock of headless runs: waits move it exactly, the tick difference survives
 // the counter's wrap, the vertical blank keeps a 60 Hz rhythm, and a program that never
-// waits still sees time pass.
+// waits still sees time pass. Above it, the game's frame timer.
 #include <gtest/gtest.h>
 
+#include "app/shell.h"
 #include "common/headless_session.h"
 #include "platform/headless/headless.h"
 
@@ -72,4 +73,14 @@ TEST(VirtualClock, PumpingWithoutWaitingMovesTimeAfterAThousandPasses)
     while (I_GetTicks() - start < 3) {
     }
     EXPECT_EQ(headless::Now(), 19u);
+}
+
+TEST(FrameTimer, AWaitRunsFromTheMarkAndTheClockTellsTheTicks)
+{
+    HeadlessSession session;
+    ASSERT_TRUE(session.ok);
+    const uint32_t mark = Start_Clock();
+    EXPECT_EQ(Wait_Clock(25), mark + 25);
+    EXPECT_EQ(Get_Clock(), mark + 25);
+    EXPECT_EQ(Wait_Clock(10), mark + 25) << "a period already spent returns at once";
 }

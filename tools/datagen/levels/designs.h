@@ -11,7 +11,7 @@ struct LevelDesign {
 };
 
 // Levels 1 to 30 in play order.
-extern const LevelDesign levelDesigns[DESIGN_LEVELS];
+extern const LevelDesign levelDesigns[DESIGN_LEVELS];  // levels 1 to 30 in play order
 
 // The block kind a design character stands for, or -1 for a character no level may use.
 int DesignCharKind(char c);
