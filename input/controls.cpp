@@ -122,11 +122,6 @@ std::string KeyNames(const uint8_t keys[MAX_CONTROL_KEYS])
 
 }  // namespace
 
-const char* ControlName(int action)
-{
-    return actions[action].name;
-}
-
 const char* ControlTitle(int action)
 {
     return actions[action].title;

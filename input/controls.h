@@ -27,8 +27,7 @@ struct ControlKeys {
 extern ControlKeys controlKeys;           // the keys in use
 extern const ControlKeys defaultControls;  // Left, Right; Space or either Ctrl; P; F2; F3
 
-// The word that names an action in the file ("left") and its title on screen ("Move Left").
-const char* ControlName(int action);
+// An action's title on screen ("Move Left").
 const char* ControlTitle(int action);
 
 // True while one of the action's keys is held in a keyboard state.
