@@ -1,6 +1,9 @@
 // The game's sound effects and jingles, each made from oscillators, noise and filters or spoken,
 // written into wavs/ as 8-bit mono samples.
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/sound/sound_files.h"
@@ -29,10 +32,14 @@ Wave Glock(double hz, double seconds)
 
 Wave Brass(double hz, double seconds)
 {
+    // Two detuned reeds and a breath of air; the tone opens as the player blows harder.
     Wave w = Tone(seconds, {hz, hz}, Shape::Saw, 5.5, 0.004);
     Add(w, Tone(seconds, {hz * 1.004, hz * 1.004}, Shape::Saw), 0, 0.7);
     LowPass(w, {hz * 2.5, hz * 5}, 0.9);
-    Envelope(w, {{0, 0}, {0.03, 1}, {0.1, 0.8}, {seconds - 0.06, 0.7}, {seconds, 0}});
+    Wave breath = Noise(seconds, uint32_t(hz));
+    BandPass(breath, {hz * 3, hz * 3}, 2);
+    Add(w, breath, 0, 0.08);
+    Adsr(w, 0.03, 0.08, 0.75, 0.06);
     return w;
 }
 
@@ -49,8 +56,9 @@ Wave Pad(double hz, double seconds)
     Wave w;
     for (double detune : {0.996, 1.0, 1.005})
         Add(w, Tone(seconds, {hz * detune, hz * detune}, Shape::Saw), 0, 0.4);
+    Add(w, Tone(seconds, {hz / 2, hz / 2}, Shape::Triangle), 0, 0.3);
     LowPass(w, {hz * 1.5, hz * 6}, 0.8);
-    Envelope(w, {{0, 0}, {seconds * 0.4, 1}, {seconds * 0.7, 0.9}, {seconds, 0}});
+    Adsr(w, seconds * 0.4, seconds * 0.3, 0.9, seconds * 0.3);
     return w;
 }
 
@@ -75,12 +83,18 @@ Wave Melody(std::initializer_list<Note> notes, double bpm, const Instrument& ins
 
 Wave SoftPop()
 {
+    // The ball's rubber: a falling tone, a soft thump under it and the click of the contact,
+    // off the walls of a small room.
     Wave w = Tone(0.07, {900, 260}, Shape::Sine);
     Decay(w, 0.018);
+    Wave thump = Tone(0.05, {220, 120}, Shape::Sine);
+    Decay(thump, 0.012);
+    Add(w, thump, 0, 0.5);
     Wave click = Noise(0.01, 7);
     LowPass(click, {2500, 2500});
     Decay(click, 0.002);
     Add(w, click, 0, 0.5);
+    Room(w, 0.12, 0.12);
     return w;
 }
 
@@ -129,6 +143,7 @@ Wave PingPong()
     BandPass(knock, {2200, 2200}, 2);
     Decay(knock, 0.003);
     Add(w, knock, 0, 0.7);
+    Room(w, 0.15, 0.1);
     return w;
 }
 
@@ -149,6 +164,7 @@ Wave WoodDrop()
     // It falls, and bounces once.
     Wave w = WoodKnock(1.0);
     Add(w, WoodKnock(0.45), 0.085);
+    Room(w, 0.15, 0.1);
     return w;
 }
 
@@ -162,6 +178,7 @@ Wave GlassCrack()
     Wave splinters = Crackle(0.07, 300, 43);
     HighPass(splinters, {2500, 2500});
     Add(w, splinters, 0.01, 0.5);
+    Room(w, 0.15, 0.1);
     return w;
 }
 
@@ -169,6 +186,7 @@ Wave SoftMetal()
 {
     Wave w = Struck(0.28, 1500, {{1, 1, 0.12}, {2.76, 0.5, 0.07}, {5.4, 0.25, 0.04}});
     LowPass(w, {4000, 4000});
+    Room(w, 0.15, 0.1);
     return w;
 }
 
@@ -194,6 +212,7 @@ Wave DullKnock()
     LowPass(hit, {1800, 1800});
     Decay(hit, 0.004);
     Add(w, hit, 0, 0.8);
+    Room(w, 0.15, 0.1);
     return w;
 }
 
@@ -214,10 +233,16 @@ Wave ReleaseChime()
 
 Wave Laser()
 {
+    // Two beams a shade apart, an octave below for weight and a zap of static at the muzzle.
     Wave w = Tone(0.22, {1800, 240}, Shape::Square);
     Add(w, Tone(0.22, {1830, 250}, Shape::Saw), 0, 0.6);
+    Add(w, Tone(0.22, {900, 120}, Shape::Triangle), 0, 0.4);
     LowPass(w, {5000, 1200});
-    Envelope(w, {{0, 1}, {0.05, 0.8}, {0.22, 0}});
+    Wave zap = Noise(0.04, 113);
+    HighPass(zap, {3000, 3000});
+    Decay(zap, 0.01);
+    Add(w, zap, 0, 0.4);
+    Adsr(w, 0.002, 0.05, 0.8, 0.17);
     return w;
 }
 
@@ -255,13 +280,25 @@ Wave CreatureOut()
 
 Wave Explosion(uint32_t seed)
 {
+    // In layers: the crack of the blast, the low thump of its pressure, the rumble that rolls
+    // on and the debris raining down, all thrown back by the room.
     Wave w = Noise(0.6, seed);
     LowPass(w, {3000, 120}, 0.9);
-    Decay(w, 0.17);
+    Adsr(w, 0.004, 0.12, 0.35, 0.45);
+    Decay(w, 0.25);
+    Wave crack = Noise(0.03, seed + 1);
+    HighPass(crack, {1800, 1800});
+    Decay(crack, 0.006);
+    Add(w, crack, 0, 0.8);
     Wave thump = Tone(0.15, {90, 40}, Shape::Sine);
     Decay(thump, 0.05);
     Add(w, thump, 0, 1.2);
+    Wave debris = Crackle(0.45, 160, seed + 2);
+    BandPass(debris, {2500, 900}, 1.2);
+    Adsr(debris, 0.05, 0.1, 0.6, 0.3);
+    Add(w, debris, 0.05, 0.3);
     Drive(w, 2.5);
+    Room(w, 0.3, 0.15);
     return w;
 }
 
@@ -427,35 +464,56 @@ Wave DeveloperSplash()
 
 // ---- Spoken words ----
 
+// The announcer: a clear voice, raised for the moment, evened out so that every syllable
+// carries, with some presence, in a small hall.
+Wave Announce(const char* text, double semitones)
+{
+    Wave w = Speak(text, {festivalVoice, semitones});
+    HighPass(w, {140, 140});
+    Normalise(w);
+    Compress(w, -20, 4, 0.002, 0.08);
+    Wave presence = w;
+    BandPass(presence, {2800, 2800}, 1.2);
+    Add(w, presence, 0, 0.35);
+    Room(w, 0.45, 0.2);
+    return w;
+}
+
 Wave Ready()
 {
-    Wave w = Speak("Ready?", {"en-us+m3", 45, 140});
-    Echo(w, 0.07, 0.25, 2);
-    return w;
+    return Announce("Ready?", 1);
 }
 
 Wave Go()
 {
-    Wave w = Speak("Go!", {"en-us+m3", 70, 160});
-    Echo(w, 0.07, 0.3, 2);
-    return w;
+    return Announce("Go!", 3);
 }
 
 Wave Cheer()
 {
-    // A small crowd: several voices, each a little late, over clapping.
-    const Voice crowd[] = {{"en-us+f3", 85, 150}, {"en-us+m1", 65, 140}, {"en-gb+f4", 95, 160}, {"en-us+m7", 55, 150}};
+    // A small crowd: several voices, each a little late and pitched its own way, over clapping,
+    // in the hall.
+    const struct {
+        Voice voice;
+        double at, gain;
+    } crowd[] = {
+        {{festivalVoice, 4}, 0, 0.5},       {{fliteMaleVoice, 2}, 0.03, 0.45}, {{fliteScottishVoice, 3}, 0.055, 0.4},
+        {{fliteMaleVoice, -1}, 0.08, 0.35}, {{festivalVoice, 7}, 0.1, 0.3},
+    };
     Wave w;
-    double at = 0;
-    for (const Voice& voice : crowd) {
-        Add(w, Speak("Yay!", voice), at, 0.5);
-        at += 0.035;
+    for (const auto& shout : crowd) {
+        Wave yay = Speak("Yay!", shout.voice);
+        HighPass(yay, {160, 160});
+        Normalise(yay);
+        Add(w, yay, shout.at, shout.gain);
     }
     const double seconds = double(w.size()) / kRate;
     Wave claps = Crackle(seconds, 120, 107);
     BandPass(claps, {1800, 1800}, 1);
     Envelope(claps, {{0, 1}, {seconds * 0.6, 0.8}, {seconds, 0}});
-    Add(w, claps, 0, 0.8);
+    Add(w, claps, 0, 0.5);
+    Compress(w, -18, 3, 0.003, 0.1);
+    Room(w, 0.5, 0.25);
     return w;
 }
 
@@ -510,11 +568,24 @@ const SoundRecipe soundRecipes[] = {
 
 bool GenerateSounds(const std::string& dir)
 {
-    for (const SoundRecipe& recipe : soundRecipes) {
-        Wave w = recipe.make();
-        Normalise(w);
-        if (!WriteBytes(dir + "/wavs/" + recipe.file, EncodeWav(ToUnsigned8(w))))
+    // The sounds are made side by side: the spoken ones wait mostly for their synthesisers.
+    constexpr size_t kWorkers = 4;
+    std::vector<std::vector<uint8_t>> files(std::size(soundRecipes));
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t i; (i = next++) < files.size();) {
+            Wave w = soundRecipes[i].make();
+            Normalise(w);
+            files[i] = EncodeWav(ToUnsigned8(w));
+        }
+    };
+    std::vector<std::thread> workers;
+    for (size_t t = 0; t < kWorkers; ++t)
+        workers.emplace_back(work);
+    for (std::thread& t : workers)
+        t.join();
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!WriteBytes(dir + "/wavs/" + soundRecipes[i].file, files[i]))
             return false;
-    }
     return true;
 }

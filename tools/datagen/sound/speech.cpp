@@ -1,5 +1,7 @@
 #include "tools/datagen/sound/speech.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,8 +19,8 @@ uint32_t ReadLE(const std::vector<uint8_t>& bytes, size_t at, int count)
     return value;
 }
 
-// espeak-ng streams 16-bit mono PCM with placeholder chunk sizes, so the data runs to the end of
-// what arrived; every chunk length is bounded by it.
+// The synthesisers stream their WAV with placeholder chunk sizes (0, or all ones), so the
+// data runs to the end of what arrived; every chunk length is bounded by it.
 bool DecodePcm16(const std::vector<uint8_t>& file, synth::Wave& out, int& rate)
 {
     if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 || std::memcmp(&file[8], "WAVE", 4) != 0)
@@ -37,7 +39,7 @@ bool DecodePcm16(const std::vector<uint8_t>& file, synth::Wave& out, int& rate)
         } else if (std::memcmp(&file[at], "data", 4) == 0) {
             if (rate <= 0)
                 return false;
-            const size_t count = std::min<size_t>(size, available) / 2;
+            const size_t count = (size == 0 ? available : std::min<size_t>(size, available)) / 2;
             out.resize(count);
             for (size_t i = 0; i < count; ++i)
                 out[i] = float(int16_t(ReadLE(file, body + 2 * i, 2)) / 32768.0);
@@ -50,10 +52,11 @@ bool DecodePcm16(const std::vector<uint8_t>& file, synth::Wave& out, int& rate)
     return false;
 }
 
-bool RunEspeak(const char* text, Voice voice, std::vector<uint8_t>& file)
+bool Run(const char* text, Voice voice, std::vector<uint8_t>& file)
 {
-    const std::string command = "espeak-ng --stdout -v " + std::string(voice.name) + " -p " + std::to_string(voice.pitch)
-        + " -s " + std::to_string(voice.speed) + " \"" + text + "\" 2>/dev/null";
+    std::string command = voice.command;
+    command.replace(command.find("%s"), 2, text);
+    command += " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return false;
@@ -64,10 +67,11 @@ bool RunEspeak(const char* text, Voice voice, std::vector<uint8_t>& file)
     return pclose(pipe) == 0 && got == 0;
 }
 
-// A voiced hum: pulses at the voice's pitch through two vowel formants.
+// A voiced hum: pulses at a speaking pitch through two vowel formants.
 synth::Wave Hum(Voice voice)
 {
-    synth::Wave w = synth::Tone(0.4, {110.0 + voice.pitch, 90.0 + voice.pitch}, synth::Shape::Saw);
+    const double pitch = 180 * std::pow(2.0, voice.semitones / 12);
+    synth::Wave w = synth::Tone(0.4, {pitch, pitch * 0.8}, synth::Shape::Saw);
     synth::Wave second = w;
     synth::BandPass(w, {700, 650}, 4);
     synth::BandPass(second, {1200, 1100}, 4);
@@ -83,9 +87,18 @@ synth::Wave Speak(const char* text, Voice voice)
     std::vector<uint8_t> file;
     synth::Wave speech;
     int rate = 0;
-    if (!RunEspeak(text, voice, file) || !DecodePcm16(file, speech, rate) || speech.empty()) {
-        std::fprintf(stderr, "taltrix_datagen: espeak-ng could not say \"%s\"; a hum stands in\n", text);
+    if (!Run(text, voice, file) || !DecodePcm16(file, speech, rate) || speech.empty()) {
+        std::fprintf(stderr, "taltrix_datagen: %s could not say \"%s\"; a hum stands in\n", voice.command, text);
         return Hum(voice);
     }
-    return synth::Resample(speech, rate);
+    // The synthesisers lead in with a breath of silence; the word is wanted at once.
+    float peak = 0;
+    for (float s : speech)
+        peak = std::max(peak, std::fabs(s));
+    size_t start = 0;
+    while (start < speech.size() && std::fabs(speech[start]) < 0.02f * peak)
+        ++start;
+    speech.erase(speech.begin(), speech.begin() + std::ptrdiff_t(start - std::min<size_t>(start, rate / 200)));
+    // Played faster by the shift: its samples taken as if recorded at a higher rate.
+    return synth::Resample(speech, int(std::lround(rate * std::pow(2.0, voice.semitones / 12))));
 }

@@ -184,6 +184,69 @@ void Echo(Wave& w, double delaySeconds, double feedback, int repeats)
     }
 }
 
+void Adsr(Wave& w, double attack, double decay, double sustain, double release)
+{
+    const double length = double(w.size()) / kRate;
+    const double releaseAt = std::max(0.0, length - release);
+    for (size_t i = 0; i < w.size(); ++i) {
+        const double t = double(i) / kRate;
+        double level = t < attack ? t / attack : t < attack + decay ? 1 - (1 - sustain) * (t - attack) / decay : sustain;
+        if (t > releaseAt)
+            level *= std::max(0.0, 1 - (t - releaseAt) / release);
+        w[i] *= float(level);
+    }
+}
+
+void Compress(Wave& w, double thresholdDb, double ratio, double attackSeconds, double releaseSeconds)
+{
+    const double threshold = std::pow(10.0, thresholdDb / 20);
+    const double attack = std::exp(-1.0 / (attackSeconds * kRate));
+    const double release = std::exp(-1.0 / (releaseSeconds * kRate));
+    double level = 0;
+    for (float& s : w) {
+        const double size = std::fabs(s);
+        level = size > level ? attack * level + (1 - attack) * size : release * level + (1 - release) * size;
+        if (level > threshold)
+            s *= float(std::pow(level / threshold, 1.0 / ratio - 1.0));
+    }
+}
+
+void Room(Wave& w, double seconds, double wet)
+{
+    // Early reflections off near walls, then four combs in parallel and two all-passes in a row,
+    // at delays that share no factor, for a tail without a ring.
+    const double reflections[][2] = {{0.0071, 0.5}, {0.0113, 0.4}, {0.0167, 0.3}, {0.0229, 0.22}};
+    const double combs[] = {0.0297, 0.0371, 0.0411, 0.0437};
+    const double allPasses[] = {0.005, 0.0017};
+    const size_t tail = size_t(Samples(seconds));
+    Wave dry = w;
+    dry.resize(w.size() + tail, 0.0f);
+    Wave early(dry.size(), 0.0f), diffuse(dry.size(), 0.0f);
+    for (const auto& [delay, gain] : reflections)
+        for (size_t i = size_t(Samples(delay)); i < dry.size(); ++i)
+            early[i] += float(gain) * dry[i - size_t(Samples(delay))];
+    for (double delay : combs) {
+        const size_t d = size_t(Samples(delay));
+        const float feedback = float(std::pow(10.0, -3.0 * delay / seconds));
+        Wave line(dry.size(), 0.0f);
+        for (size_t i = 0; i < dry.size(); ++i)
+            line[i] = dry[i] + (i >= d ? feedback * line[i - d] : 0.0f);
+        for (size_t i = 0; i < dry.size(); ++i)
+            diffuse[i] += 0.25f * line[i];
+    }
+    for (double delay : allPasses) {
+        const size_t d = size_t(Samples(delay));
+        const float g = 0.6f;
+        Wave out(diffuse.size(), 0.0f);
+        for (size_t i = 0; i < diffuse.size(); ++i)
+            out[i] = -g * diffuse[i] + (i >= d ? diffuse[i - d] + g * out[i - d] : 0.0f);
+        diffuse = std::move(out);
+    }
+    for (size_t i = 0; i < dry.size(); ++i)
+        dry[i] += float(wet) * (early[i] + diffuse[i]);
+    w = std::move(dry);
+}
+
 void Add(Wave& into, const Wave& w, double atSeconds, double gain)
 {
     const size_t start = Samples(atSeconds);
@@ -238,9 +301,24 @@ void Normalise(Wave& w, double peak)
 
 std::vector<uint8_t> ToUnsigned8(const Wave& w)
 {
+    // Triangular dither of one step each way, and the error of each sample taken off the next
+    // (first-order noise shaping): the noise left rises towards the top of the band and
+    // vanishes towards the bottom. Silence stays silent.
+    NoiseSource noise{0x5eed8b17u};
     std::vector<uint8_t> out(w.size());
-    for (size_t i = 0; i < w.size(); ++i)
-        out[i] = uint8_t(std::clamp(128L + std::lround(w[i] * 127.0), 0L, 255L));
+    double error = 0;
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == 0.0f) {
+            out[i] = 128;
+            error = 0;
+            continue;
+        }
+        const double wanted = w[i] * 127.0 - error;
+        const double dither = (noise.Next() + noise.Next()) * 0.5;
+        const long step = std::clamp(std::lround(wanted + dither), -128L, 127L);
+        error = double(step) - wanted;
+        out[i] = uint8_t(128 + step);
+    }
     return out;
 }
 
