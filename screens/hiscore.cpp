@@ -41,6 +41,7 @@ int cursorVisible;  // the text cursor is drawn
 int blinkCountdown;  // frames until the cursor blinks
 int entryStep;      // 0 typing the name, 1 showing the table
 int keyLatch;       // a closing key is held; the overlay closes when it is released
+int keysFreed;      // no closing key has been held since the table was shown
 Q2SL_label title;   // the caption above the table
 
 const HiScoreEntry emptyEntry = {{}, 0, -1, -1};
@@ -158,6 +159,16 @@ void ClearScreen()
     DD_Fill_Surface(dBuffer.surface, 0);
 }
 
+// The table is shown: only a closing key pressed from now on closes it. The Enter that
+// ended the name entry is still held as the table comes up, and its release must leave
+// the table on the screen.
+void ShowTable()
+{
+    entryStep = 1;
+    keyLatch = 0;
+    keysFreed = 0;
+}
+
 // Enter, Space or Escape pressed and released closes the table. True in the frame of the
 // release; a failed read has already asked for the program to end.
 bool TableClosed()
@@ -168,9 +179,11 @@ bool TableClosed()
         return false;
     }
     if (KeyDown(keys, DIK_RETURN) || KeyDown(keys, DIK_SPACE) || KeyDown(keys, DIK_ESCAPE)) {
-        keyLatch = 1;
+        if (keysFreed)
+            keyLatch = 1;
         return false;
     }
+    keysFreed = 1;
     const bool released = keyLatch != 0;
     keyLatch = 0;
     return released;
@@ -195,7 +208,7 @@ bool Typeable(int c)
 void EndNameEntry()
 {
     DirectInputInit();
-    entryStep = 1;
+    ShowTable();
     charCapture = 0;
     I_SetCharCapture(false);
     SetTitle("VexaScore Table");
@@ -389,8 +402,7 @@ void EndScoreEnterSub()
 void StartHiScoreSub()
 {
     SetTitle("VexaScore Table");
-    keyLatch = 0;
-    entryStep = 1;
+    ShowTable();
     blackPalette.Set();
     ClearScreen();
     DrawScoreTable();

@@ -205,13 +205,20 @@ TEST(HighScores, ALostGamesNameIsTypedAndTakesItsPlaceInTheTableReadAtStartUp)
         .write(reinterpret_cast<const char*>(seeded.data()), std::streamsize(seeded.size()));
 
     // A Backspace on the empty name does nothing; then five characters and one Backspace.
+    // The Enter that ends the entry leaves the table up; a Space closes it.
+    const int closeMs = TYPE_NAME_MS + 3000;
     const std::string script = Launches(3000, 50000) + Taps(TYPE_NAME_MS - 1000, 500, {"BACK"}) +
                                std::to_string(TYPE_NAME_MS) + " text Ace%x\n" +
-                               Taps(TYPE_NAME_MS + 1000, 500, {"BACK", "RETURN"});
-    const GameRun run = Walk(script, TYPE_NAME_MS + 3000, {"--start-game", "--level", "1", "--user-dir", dir});
-    EXPECT_TRUE(Has(run.Read("events.txt"), "wavs\\\\hiScore.wav"));
-    EXPECT_EQ(Count(run.Read("events.txt"), "wavs\\\\click.wav"), 6);
+                               Taps(TYPE_NAME_MS + 1000, 500, {"BACK", "RETURN"}) + Taps(closeMs, 0, {"SPACE"});
+    const GameRun run = Walk(script, closeMs + 1000, {"--start-game", "--level", "1", "--user-dir", dir});
+    const std::string events = run.Read("events.txt");
+    EXPECT_TRUE(Has(events, "wavs\\\\hiScore.wav"));
+    EXPECT_EQ(Count(events, "wavs\\\\click.wav"), 6);
     EXPECT_EQ(StatsField(run, "mode"), 1);  // back in the main menu
+    const size_t menuSong = events.find("and27.mid", events.find("hiScore.wav"));
+    ASSERT_NE(menuSong, std::string::npos);
+    const size_t line = events.rfind("{\"t\": ", menuSong);
+    EXPECT_GE(std::stoi(events.substr(line + 6)), closeMs) << "the menu came back before the Space";
     std::ifstream in(std::string(dir) + "/scores.cfg", std::ios::binary);
     const std::string file(std::istreambuf_iterator<char>(in), {});
     ASSERT_EQ(file.size(), size_t(HISCORE_FILE_BYTES));
@@ -363,8 +370,9 @@ TEST(Victory, BeatingLevelThirtyCongratulatesThenTheNameEntersAsAll)
     EXPECT_EQ(StatsField(shown, "overlay"), 9);
     EXPECT_TRUE(Has(shown.Read("events.txt"), "wavs\\\\Pass2.wav"));
 
+    // The Enter that ends the name leaves the table up; the next one closes it.
     const std::string after = Launches(3000, 4500) + Taps(12000, 500, {"RETURN"}) + "14000 text Win\n" +
-                              Taps(15000, 500, {"RETURN"});
+                              Taps(15000, 500, {"RETURN", "RETURN"});
     const GameRun entered = Walk(after, 16500, args);
     EXPECT_EQ(StatsField(entered, "mode"), 1);
     const std::vector<uint8_t> bytes = Bytes(entered.Read("scores.cfg"));
