@@ -6,6 +6,7 @@
 
 #include "app/screen_table.h"
 #include "app/shell.h"
+#include "input/input.h"
 
 int programState = MODE_NONE;
 int lastProgramState = MODE_NONE;
@@ -47,6 +48,10 @@ static void Run(void (*entry)())
 
 static void ChangeOverlay()
 {
+    // An overlay lets the pointer go (the pause, a question, a lost focus); the game's next
+    // frame takes it again.
+    if (subState != OVERLAY_NONE)
+        HoldMouse(false);
     if (const ScreenEntry* old = OverlayEntry(lastSubState))
         Run(old->end);
     if (const ScreenEntry* now = OverlayEntry(subState))

@@ -143,6 +143,7 @@ static void AnaloguePad(int lX, double full)
 // Reads the current player's device and turns it into pad movement; false after a failure.
 static bool PadInput()
 {
+    HoldMouse(inputDevice[currPlayer] == DEVICE_MOUSE);
     switch (inputDevice[currPlayer]) {
     case DEVICE_MOUSE:
         if (!ReadMouse(mouseState)) {

@@ -14,7 +14,7 @@ int gamepadInstance = -1;   // the controller found as the gamepad, -1 until one
 
 bool keyboardOpen = false;   // the keyboard is read only while a screen has it open
 bool mouseOpen = false;      // opened only when a player uses the mouse
-bool mouseCaptured = false;  // the pointer is held from the first read of the mouse
+bool mouseCaptured = false;  // the pointer is held in the window for the pad
 int joystickDevice = -1;     // the open joystick's handle
 int gamepadDevice = -1;      // the open gamepad's handle
 
@@ -160,9 +160,7 @@ int DirectInputInit()
 void DirectInputShutdown()
 {
     keyboardOpen = false;
-    if (mouseCaptured)
-        I_SetMouseCapture(false);
-    mouseCaptured = false;
+    HoldMouse(false);
     mouseOpen = false;
     CloseController(joystickDevice);
     CloseController(gamepadDevice);
@@ -181,14 +179,18 @@ int ReadKeyboard(uint8_t keys[256])
     return 1;
 }
 
+void HoldMouse(bool hold)
+{
+    hold = hold && mouseOpen;
+    if (hold != mouseCaptured)
+        I_SetMouseCapture(hold);
+    mouseCaptured = hold;
+}
+
 int ReadMouse(DIMouseState& state)
 {
     if (!mouseOpen)
         return 0;
-    // Only the game reads the mouse: the pointer is held from then until the devices close.
-    if (!mouseCaptured)
-        I_SetMouseCapture(true);
-    mouseCaptured = true;
     int dx, dy;
     I_GetMouseState(&dx, &dy, state.rgbButtons);
     state.lX = dx;

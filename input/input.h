@@ -31,6 +31,10 @@ void CheckInputs();
 int DirectInputInit();
 // Closes every open device.
 void DirectInputShutdown();
+// Holds the pointer in the window for the pad (hidden, every motion read however far it
+// goes) or lets it go. Only the game's own frames hold it, and only while the player whose
+// turn it is steers with the mouse; it is let go for every overlay and when the devices close.
+void HoldMouse(bool hold);
 
 // Enumeration rules, called for each attached controller in turn until one says stop. The
 // joystick is the first controller that is not a plain game controller; the gamepad is the

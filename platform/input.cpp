@@ -65,8 +65,13 @@ void I_GetMouseState(int* dx, int* dy, uint8_t buttons[4])
 
 void I_SetMouseCapture(bool on)
 {
-    mouseLeftX = mouseLeftY = 0;
     backend->input->SetMouseCapture(on);
+    // Motion made before the change is dropped, so that the pad does not leap by what the
+    // free pointer did during a question or a pause when play goes on.
+    int dx, dy;
+    uint8_t buttons[4];
+    backend->input->GetMouseState(&dx, &dy, buttons);
+    mouseLeftX = mouseLeftY = 0;
 }
 
 std::vector<I_ControllerInfo> I_EnumControllers()

@@ -72,6 +72,11 @@ void LogBox(const char* caption, const char* text)
               JsonString(text) + "}");
 }
 
+void LogPointer(bool held)
+{
+    WriteLine(Head("pointer") + ", \"held\": " + (held ? "true" : "false") + "}");
+}
+
 void LogSound(const char* op, int group, const std::string& file, int pan)
 {
     WriteLine(Head("sound") + ", \"op\": \"" + op + "\", \"group\": " + std::to_string(group) +

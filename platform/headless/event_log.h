@@ -13,6 +13,8 @@ void LogBox(const char* caption, const char* text);
 void LogSound(const char* op, int group, const std::string& file, int pan);
 // op is "open", "play", "stop", "close" or "finish".
 void LogMusic(const char* op, const std::string& path);
+// The pointer held in the window for the pad, or let go.
+void LogPointer(bool held);
 // A string as a JSON string literal, quotes included.
 std::string JsonString(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/headless/event_log.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
 #include "platform/keys.h"
@@ -124,8 +125,9 @@ void GetMouseState(int* dx, int* dy, uint8_t buttons[4])
     mouseButtons.Read(buttons);
 }
 
-void SetMouseCapture(bool)
+void SetMouseCapture(bool on)
 {
+    LogPointer(on);
 }
 
 std::vector<I_ControllerInfo> EnumControllers()
