@@ -206,36 +206,39 @@ Picture DrawCompanyPage()
         {"SDL2_mixer", "Sam Lantinga and contributors", "zlib licence"},
         {"FluidSynth", "Peter Hanappe, Tom Moebert et al.", "LGPL 2.1 or later"},
         {"MuseScore General", "S. Christian Collins", "MIT licence"},
-        {"eSpeak NG", "J. Duddington, R. Dunn et al.", "GPL 3 or later"},
+        {"TimGM6mb", "Tim Brechbill", "GPL 2"},
+        {"Ogg Vorbis", "the Xiph.Org Foundation", "BSD licence"},
+        {"Festival", "CSTR, University of Edinburgh", "BSD-style licence"},
+        {"SLT voice, Flite", "Carnegie Mellon University", "BSD-style licence"},
         {"DejaVu fonts", "the DejaVu team, after Bitstream", "Bitstream Vera licence"},
         {"FreeType", "D. Turner, R. Wilhelm, W. Lemberg", "FreeType licence"},
         {"libpng", "G. Randers-Pehrson, C. Truta et al.", "libpng licence"},
     };
     Canvas c = Page("MORVANE GAMES");
     // The studio's emblem in a soft glow, smoothed by dithering; everything else stays sharp.
-    for (int y = 60; y < 200; y++)
-        for (int x = 14; x < 260; x++) {
-            float d = std::hypot(float(x) - 110, (float(y) - 128) * 1.6f) / 110;
+    for (int y = 60; y < 160; y++)
+        for (int x = 14; x < 200; x++) {
+            float d = std::hypot(float(x) - 96, (float(y) - 108) * 1.6f) / 84;
             if (d < 1) c.Blend(x, y, HueAt(HUE_CYAN, 0.3f), 0.5f * (1 - d));
         }
-    Ring(c, 110, 128, 54, 3, HueAt(HUE_CYAN, 0.7f));
-    Sphere(c, 110, 128, 26, 26, HueAt(HUE_CYAN, 0.6f), 1.2f);
+    Ring(c, 96, 108, 40, 3, HueAt(HUE_CYAN, 0.7f));
+    Sphere(c, 96, 108, 19, 19, HueAt(HUE_CYAN, 0.6f), 1.2f);
     Canvas letters(c.w, c.h);
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++)
             if (x < 14 || y < 60 || x >= c.w - 14 || y >= kBottomStrip) letters.Set(x, y, c.At(x, y));
     // Beside the emblem, and below it a table of three columns: name, authors, licence.
-    constexpr int kTextX = 200, kAuthorsX = 182, kLicenceX = 446;
-    Write(letters, "DejaVuSans-Bold.ttf", 22, "Taltrix", kTextX, 86, Lettering(HUE_GOLD, 1, 2), kRightColumnEnd);
-    Say(letters, "made by Morvane Games, published by Skarvo.", kTextX, 120, kRightColumnEnd);
-    Say(letters, "Thank you for playing. Break them all!", kTextX, 142, kRightColumnEnd);
-    Heading(letters, "Made with free software", 28, 208, kRightColumnEnd);
-    int y = 246;
+    constexpr int kTextX = 170, kAuthorsX = 182, kLicenceX = 446;
+    Write(letters, "DejaVuSans-Bold.ttf", 22, "Taltrix", kTextX, 72, Lettering(HUE_GOLD, 1, 2), kRightColumnEnd);
+    Say(letters, "made by Morvane Games, published by Skarvo.", kTextX, 104, kRightColumnEnd);
+    Say(letters, "Thank you for playing. Break them all!", kTextX, 124, kRightColumnEnd);
+    Heading(letters, "Made with free software", 28, 158, kRightColumnEnd);
+    int y = 194;
     for (const Component& part : components) {
         Name(letters, part.name, 28, y, kAuthorsX - 8);
         Say(letters, part.authors, kAuthorsX, y, kLicenceX - 8);
         Say(letters, part.licence, kLicenceX, y, kRightColumnEnd);
-        y += 23;
+        y += 21;
     }
     c.Draw(letters, 0, 0);
     return {std::move(c), &GamePicturePalette(), true, letters.alpha, pageFits};
