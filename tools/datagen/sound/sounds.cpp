@@ -1,7 +1,7 @@
 // The game's sound effects and jingles, each made from oscillators, noise and filters or spoken,
 // written into wavs/ as 8-bit mono samples.
-#include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -498,14 +498,17 @@ Wave Cheer()
         double at, gain;
     } crowd[] = {
         {{festivalVoice, 4}, 0, 0.5},       {{fliteMaleVoice, 2}, 0.03, 0.45}, {{fliteScottishVoice, 3}, 0.055, 0.4},
-        {{fliteMaleVoice, -1}, 0.08, 0.35}, {{festivalVoice, 7}, 0.1, 0.3},
+        {{fliteMaleVoice, -1}, 0.08, 0.35}, {{fliteFemaleVoice, 5}, 0.1, 0.3},
     };
+    std::vector<std::future<Wave>> voices;
+    for (const auto& shout : crowd)
+        voices.push_back(std::async(std::launch::async, [voice = shout.voice] { return Speak("Yay!", voice); }));
     Wave w;
-    for (const auto& shout : crowd) {
-        Wave yay = Speak("Yay!", shout.voice);
+    for (size_t i = 0; i < std::size(crowd); ++i) {
+        Wave yay = voices[i].get();
         HighPass(yay, {160, 160});
         Normalise(yay);
-        Add(w, yay, shout.at, shout.gain);
+        Add(w, yay, crowd[i].at, crowd[i].gain);
     }
     const double seconds = double(w.size()) / kRate;
     Wave claps = Crackle(seconds, 120, 107);
@@ -568,21 +571,17 @@ const SoundRecipe soundRecipes[] = {
 
 bool GenerateSounds(const std::string& dir)
 {
-    // The sounds are made side by side: the spoken ones wait mostly for their synthesisers.
-    constexpr size_t kWorkers = 4;
+    // Every sound is made on a thread of its own: the spoken ones wait mostly for their
+    // synthesisers, which start together.
     std::vector<std::vector<uint8_t>> files(std::size(soundRecipes));
-    std::atomic<size_t> next = 0;
-    auto work = [&] {
-        for (size_t i; (i = next++) < files.size();) {
+    std::vector<std::thread> makers;
+    for (size_t i = 0; i < files.size(); ++i)
+        makers.emplace_back([&files, i] {
             Wave w = soundRecipes[i].make();
             Normalise(w);
             files[i] = EncodeWav(ToUnsigned8(w));
-        }
-    };
-    std::vector<std::thread> workers;
-    for (size_t t = 0; t < kWorkers; ++t)
-        workers.emplace_back(work);
-    for (std::thread& t : workers)
+        });
+    for (std::thread& t : makers)
         t.join();
     for (size_t i = 0; i < files.size(); ++i)
         if (!WriteBytes(dir + "/wavs/" + soundRecipes[i].file, files[i]))

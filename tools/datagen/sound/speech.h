@@ -14,9 +14,11 @@ struct Voice {
 // Festival with its HTS voice of an American woman (package festvox-us-slt-hts): the most
 // natural of Debian's voices.
 inline constexpr const char* festivalVoice = "echo '%s' | text2wave -eval '(voice_cmu_us_slt_arctic_hts)' -o -";
-// Flite's voices of an American man and a Scottish one (package flite).
+// Flite's voices of an American man, a Scottish one and an American woman (package flite):
+// quick to start, for the voices of a crowd.
 inline constexpr const char* fliteMaleVoice = "flite -voice rms -t '%s' -o /dev/stdout < /dev/null";
 inline constexpr const char* fliteScottishVoice = "flite -voice awb -t '%s' -o /dev/stdout < /dev/null";
+inline constexpr const char* fliteFemaleVoice = "flite -voice slt -t '%s' -o /dev/stdout < /dev/null";
 
 // Says a fixed text of ours. Without a working voice a voiced hum stands in, with a warning,
 // so the data set is still complete.
