@@ -38,6 +38,8 @@ struct I_TimerModule {
 struct I_VideoModule {
     // Shows a 640 x 480 picture through a palette of 256 red, green, blue entries.
     void (*Present)(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3]);
+    // Shows the last picture presented again, where the window lost it.
+    void (*Redraw)();
     void (*ShowCursor)(bool show);
 };
 

@@ -254,6 +254,11 @@ void I_MarkFrameDue()
     frameDue = primary != nullptr;
 }
 
+void I_WindowExposed()
+{
+    backend->video->Redraw();
+}
+
 void I_PresentIfDue()
 {
     // The note comes and goes on its own clock: either is a change of the picture.

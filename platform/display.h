@@ -48,6 +48,9 @@ void I_CopyIntoPrimaryRow(uint8_t* row, int y, int x, const uint8_t* from, int w
 const std::vector<I_Rect>& I_ChangedAreas();
 // Makes a frame due (a window that needs repainting).
 void I_MarkFrameDue();
+// The window was uncovered, or shown again after it was hidden: it shows again what it last
+// showed. A screen never redraws for it; only setting a display mode asks a screen to paint.
+void I_WindowExposed();
 // Shows the primary surface through the palette if a frame is due.
 void I_PresentIfDue();
 // Drops the primary surface (shut-down).

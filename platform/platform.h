@@ -45,7 +45,7 @@ void I_Shutdown();
 // Window and messages
 
 enum I_MessageKind {
-    I_MSG_PAINT,       // the window needs painting (first show, expose, mode set)
+    I_MSG_PAINT,       // a display mode was set: the screen may draw its first frame
     I_MSG_KILLFOCUS,   // the window lost the focus; param is 1 when the display was fullscreen
     I_MSG_CHAR,        // a typed character (only while character capture is on)
     I_MSG_MUSICDONE,   // the playing song reached its end

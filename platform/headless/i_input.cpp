@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/display.h"
 #include "platform/headless/event_log.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/script.h"
@@ -95,6 +96,9 @@ void Apply(const ScriptEvent& e)
     case ScriptEvent::FOCUS_LOST:
         // Headless runs are never fullscreen.
         I_PostMessage(I_MSG_KILLFOCUS, 0);
+        break;
+    case ScriptEvent::EXPOSE:
+        I_WindowExposed();
         break;
     case ScriptEvent::QUIT:
         I_PostMessage(I_MSG_CLOSE);

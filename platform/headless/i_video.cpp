@@ -30,6 +30,11 @@ void Present(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
     std::memcpy(lastPalette, rgb, sizeof lastPalette);
 }
 
+// No window loses what it showed.
+void Redraw()
+{
+}
+
 void ShowCursor(bool)
 {
 }
@@ -54,6 +59,6 @@ void FinishVideo()
     lastFrame.clear();
 }
 
-const I_VideoModule videoModule = {Present, ShowCursor};
+const I_VideoModule videoModule = {Present, Redraw, ShowCursor};
 
 } // namespace headless

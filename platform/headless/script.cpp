@@ -153,10 +153,10 @@ std::string ParseLine(const std::string& line, std::vector<ScriptEvent>& events)
         events.push_back(e);
         return "";
     }
-    if (what == "focus-lost" || what == "quit") {
+    if (what == "focus-lost" || what == "expose" || what == "quit") {
         if (!(problem = wantArgs(0)).empty())
             return problem;
-        e.kind = what == "quit" ? ScriptEvent::QUIT : ScriptEvent::FOCUS_LOST;
+        e.kind = what == "quit" ? ScriptEvent::QUIT : what == "expose" ? ScriptEvent::EXPOSE : ScriptEvent::FOCUS_LOST;
         events.push_back(e);
         return "";
     }

@@ -8,6 +8,7 @@
 //   joy X Y               stick position, each in -1.0..1.0
 //   joybutton N down|up   controller button 0..31
 //   focus-lost            the window loses the focus
+//   expose                the window is uncovered
 //   quit                  the window's close button
 #pragma once
 
@@ -26,6 +27,7 @@ struct ScriptEvent {
         JOY_MOVE,      // x, y in -1..1
         JOY_BUTTON,    // code: button 0..31; down
         FOCUS_LOST,
+        EXPOSE,
         QUIT,
     };
     uint64_t ms;       // virtual milliseconds since the start

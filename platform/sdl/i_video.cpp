@@ -284,11 +284,8 @@ void HandleWindowEvent(const SDL_WindowEvent& e)
 {
     switch (e.event) {
     case SDL_WINDOWEVENT_SHOWN:
-        I_PostMessage(I_MSG_PAINT);
-        break;
     case SDL_WINDOWEVENT_EXPOSED:
-        I_PostMessage(I_MSG_PAINT);
-        Redraw();
+        I_WindowExposed();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Redraw();
@@ -303,6 +300,6 @@ void HandleWindowEvent(const SDL_WindowEvent& e)
     }
 }
 
-const I_VideoModule videoModule = {Present, ShowCursor};
+const I_VideoModule videoModule = {Present, Redraw, ShowCursor};
 
 } // namespace sdl

@@ -21,6 +21,7 @@ TEST(Script, EventsComeOutInTimeOrderWithTapsAndTextSpreadOut)
         "300 joybutton 31 down\n"
         "300 button 3 up\n"
         "400 focus-lost\n"
+        "450 expose\n"
         "500 quit\n";
     std::vector<ScriptEvent> events;
     std::string error;
@@ -38,7 +39,7 @@ TEST(Script, EventsComeOutInTimeOrderWithTapsAndTextSpreadOut)
         {160, ScriptEvent::KEY, DIK_RETURN, false}, {160, ScriptEvent::CHAR, 'b', false},
         {200, ScriptEvent::JOY_MOVE, 0, false},   {300, ScriptEvent::JOY_BUTTON, 31, true},
         {300, ScriptEvent::MOUSE_BUTTON, 3, false}, {400, ScriptEvent::FOCUS_LOST, 0, false},
-        {500, ScriptEvent::QUIT, 0, false},
+        {450, ScriptEvent::EXPOSE, 0, false},     {500, ScriptEvent::QUIT, 0, false},
     };
     ASSERT_EQ(events.size(), std::size(expected));
     for (size_t i = 0; i < events.size(); i++) {

@@ -125,6 +125,18 @@ TEST(MainMenu, ThePromptOpensTheBoxWithItsSoundAndTheHighlightMovesOncePerPress)
     EXPECT_EQ(Sounds(run), (std::vector<std::string>{"6:0", "4:0", "4:0", "4:0"}));
 }
 
+// Uncovering the window shows what it showed: the menu is not drawn afresh without its box.
+TEST(MainMenu, AnUncoveredWindowShowsTheBoxItShowed)
+{
+    const std::vector<std::string> args = {"--skip-intro", "--screenshot", "@shown.png", "--frame-log", "@frames.txt"};
+    const GameRun covered = RunGame(Script({{2500, "expose"}}), 3500, args);
+    const GameRun left = RunGame(Script({}), 3500, args);
+    ASSERT_EQ(covered.exitCode, 0) << covered.output;
+    EXPECT_EQ(covered.Read("frames.txt"), left.Read("frames.txt"));
+    EXPECT_FALSE(covered.Read("shown.png").empty());
+    EXPECT_EQ(covered.Read("shown.png"), left.Read("shown.png"));
+}
+
 TEST(MainMenu, EscapeOnThePromptOpensTheBoxRatherThanTheExitConfirmation)
 {
     const GameRun run = RunGame("700 tap ESCAPE\n", 2000, {"--skip-intro", "--event-log", "@events.txt"});
