@@ -52,8 +52,11 @@ static int AimWorth(double x, double y, int a)
             continue;
         }
         const int kind = KindAt(nx, ny);
-        if (kind != BLOCK_EMPTY && !Indestructible(kind))
-            return blockFlags[kind] == BLOCK_COUNTS ? 2 : 1;
+        if (kind != BLOCK_EMPTY && !Indestructible(kind)) {
+            // A sprite file may hold more block pictures than there are kinds.
+            const BlockKind* known = FindBlockKind(kind);
+            return known && known->flags == BLOCK_COUNTS ? 2 : 1;
+        }
         if (kind != BLOCK_EMPTY) {
             // Off an indestructible block: the side it was entered by turns the ball.
             if (KindAt(nx, y) != BLOCK_EMPTY)

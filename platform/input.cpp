@@ -28,7 +28,7 @@ int SensitiveMotion(int counts, double& left)
     const double pixels = counts * displaySettings.mouseSensitivity + left;
     const double whole = std::trunc(pixels);
     left = pixels - whole;
-    return int(whole);
+    return int(std::clamp(whole, -double(I_MAX_MOTION), double(I_MAX_MOTION)));
 }
 
 int ScaleAxis(int raw, const AxisRange& range)

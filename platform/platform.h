@@ -120,6 +120,9 @@ void I_GetPalette(uint8_t rgb[256 * 3]);
 // Input. Keyboard state is indexed by DIK code (0x80 = down).
 
 void I_GetKeyboardState(uint8_t keys[256]);
+// No read moves further than this either way: mouse motion, and controller axes as a
+// replay gives them.
+enum { I_MAX_MOTION = 1 << 16 };
 // Relative motion since the last read and four buttons (0x80 = down).
 void I_GetMouseState(int* dx, int* dy, uint8_t buttons[4]);
 // Captures the pointer (relative mode) while the game reads the mouse.

@@ -14,7 +14,6 @@ namespace {
 enum {
     maxTapeBytes = 256 << 20,  // hours of play
     maxArgs = 64,
-    maxArgBytes = 256,
 };
 
 std::string recordFile;       // --record: where this run's input goes
@@ -27,20 +26,29 @@ bool tapeEnded;               // the game read past the tape's end: the run is b
 bool headlessReplay;          // a headless run ends with its tape: its own close is dropped
 uint32_t emptyPeeks;          // peeks that took no message since the last line
 
-// Options that do not change play: where files are, what is logged, how the run is shown.
-bool NotPartOfPlay(const std::string& arg, int& values)
+// The options that change play: the only ones a tape carries. Tapes are shared, so a tape
+// may name nothing else: an option naming a file would let a replay write over it.
+const struct PlayOption {
+    const char* name;
+    bool number;  // followed by a whole number
+} playOptions[] = {
+    {"--skip-intro", false}, {"--start-game", false}, {"--players", true}, {"--level", true},
+    {"--difficulty", true},  {"--autoplay", false},   {"--no-die", false}, {"--joystick", false},
+    {"--gamepad", false},
+};
+
+const PlayOption* FindPlayOption(const std::string& arg)
 {
-    static const char* const flags[] = {"--headless", "--fullscreen", "--list-devices"};
-    static const char* const withValue[] = {"--data",      "--user-dir",  "--script",   "--screenshot",
-                                            "--frame-log", "--event-log", "--stats",    "--until-ms",
-                                            "--mouse-sensitivity"};
-    for (const char* flag : flags)
-        if (arg == flag)
-            return values = 0, true;
-    for (const char* option : withValue)
-        if (arg == option)
-            return values = 1, true;
-    return false;
+    for (const PlayOption& option : playOptions)
+        if (arg == option.name)
+            return &option;
+    return nullptr;
+}
+
+// A play option's value: a few decimal digits, for its own parser to range-check.
+bool IsOptionNumber(const std::string& arg)
+{
+    return !arg.empty() && arg.size() <= 3 && arg.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Message kinds that come from the player, and so from the tape while replaying.
@@ -88,15 +96,15 @@ const char* ParseEntry(std::istringstream& in, char kind, I_ReplayEntry& entry)
         return ParseKeys(in, entry) ? nullptr : "bad key code";
     case 'm':
         entry.kind = I_ReplayEntry::MOUSE;
-        if (!ReadNumber(in, INT32_MIN, INT32_MAX, a) || !ReadNumber(in, INT32_MIN, INT32_MAX, b) ||
+        if (!ReadNumber(in, -I_MAX_MOTION, I_MAX_MOTION, a) || !ReadNumber(in, -I_MAX_MOTION, I_MAX_MOTION, b) ||
             !ReadNumber(in, 0, 15, c))
             return "a mouse read needs DX DY BUTTONS";
         entry.x = int32_t(a), entry.y = int32_t(b), entry.buttons = uint32_t(c);
         return nullptr;
     case 'j':
         entry.kind = I_ReplayEntry::CONTROLLER;
-        if (!ReadNumber(in, 0, 1, a) || !ReadNumber(in, INT32_MIN, INT32_MAX, b) ||
-            !ReadNumber(in, INT32_MIN, INT32_MAX, c) || !ReadNumber(in, 0, UINT32_MAX, d))
+        if (!ReadNumber(in, 0, 1, a) || !ReadNumber(in, -I_MAX_MOTION, I_MAX_MOTION, b) ||
+            !ReadNumber(in, -I_MAX_MOTION, I_MAX_MOTION, c) || !ReadNumber(in, 0, UINT32_MAX, d))
             return "a controller read needs OK X Y BUTTONS";
         entry.ok = a == 1, entry.x = int32_t(b), entry.y = int32_t(c), entry.buttons = uint32_t(d);
         return nullptr;
@@ -172,6 +180,7 @@ bool I_ParseReplay(const std::string& text, const std::string& fileName, I_Repla
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    bool valueDue = false;  // the last option wants its number on the next line
     auto fail = [&](const char* what) {
         error = "replay " + fileName + ":" + std::to_string(number) + ": " + what;
         return false;
@@ -191,17 +200,25 @@ bool I_ParseReplay(const std::string& text, const std::string& fileName, I_Repla
         }
         if (word == "arg") {
             std::string arg;
-            if (!(in >> arg) || arg.size() > maxArgBytes || out.args.size() >= maxArgs)
+            if (!(in >> arg) || out.args.size() >= maxArgs)
                 return fail("bad option");
+            const PlayOption* option = valueDue ? nullptr : FindPlayOption(arg);
+            if (valueDue ? !IsOptionNumber(arg) : !option)
+                return fail(valueDue ? "an option's value is no number" : "not an option that changes play");
+            valueDue = option && option->number;
             out.args.push_back(arg);
             continue;
         }
+        if (valueDue)
+            return fail("an option's value is no number");
         out.entries.emplace_back();
         if (const char* fault = word.size() == 1 ? ParseEntry(in, word[0], out.entries.back()) : "unknown line")
             return fail(fault);
     }
     if (number == 0)
         return fail("not a replay");
+    if (valueDue)
+        return fail("an option's value is no number");
     return true;
 }
 
@@ -219,13 +236,14 @@ bool I_TakeReplayOptions(std::vector<std::string>& args, I_Options& opts, std::s
             continue;
         }
         rest.push_back(arg);
-        int values = 0;
-        if (NotPartOfPlay(arg, values)) {
-            for (int v = 0; v < values && i + 1 < args.size(); v++)
-                rest.push_back(args[++i]);
+        const PlayOption* option = FindPlayOption(arg);
+        if (!option)
             continue;
-        }
         play.push_back(arg);
+        if (option->number && i + 1 < args.size()) {
+            rest.push_back(args[++i]);
+            play.push_back(args[i]);
+        }
     }
     opts.headless = opts.headless || std::find(rest.begin(), rest.end(), "--headless") != rest.end();
     if (!replayFile.empty()) {

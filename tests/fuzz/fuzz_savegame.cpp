@@ -1,16 +1,27 @@
 // Saved games of both kinds: the input decoded as a file, and the input taken as a game's
 // records and written out (so the checks of every field are reached). A game that decodes
-// is written and read back to the same file.
+// is one play can go on from (its score with room to grow, its lives and level in range),
+// and is written and read back to the same file.
 #include <cstdlib>
 #include <cstring>
 
+#include "game/world.h"
 #include "gamemode/savegame.h"
+
+static bool Playable(const SavedPlayer& p)
+{
+    return p.score >= 0 && p.score <= MAX_SCORE && p.lives >= 0 && p.lives <= MAX_LIVES && p.level >= 0 &&
+           p.level <= LAST_LEVEL;
+}
 
 static void ExpectStable(const uint8_t* data, size_t size, int players)
 {
     SavedGame game;
     if (!ParseSavedGame(data, size, players, game))
         return;
+    for (int p = 0; p < players; p++)
+        if (!Playable(game.players[p]))
+            std::abort();
     const std::vector<uint8_t> written = EncodeSavedGame(game, players);
     SavedGame again;
     if (!ParseSavedGame(written.data(), written.size(), players, again) ||

@@ -163,6 +163,13 @@ TEST(Replay, BadTapesAreRefusedWithTheirLine)
          "replay t:2: a message needs SKIP KIND PARAM, of a typed character, focus or close"},
         {"taltrix-replay 1\nzz\n", "replay t:2: unknown line"},
         {"taltrix-replay 1\narg\n", "replay t:2: bad option"},
+        {"taltrix-replay 1\nm 65537 0 0\n", "replay t:2: a mouse read needs DX DY BUTTONS"},
+        {"taltrix-replay 1\nj 1 0 -65537 0\n", "replay t:2: a controller read needs OK X Y BUTTONS"},
+        {"taltrix-replay 1\narg --autoplay\narg --stats\narg s.json\n", "replay t:3: not an option that changes play"},
+        {"taltrix-replay 1\narg --user-dir\n", "replay t:2: not an option that changes play"},
+        {"taltrix-replay 1\narg --players\narg --data\n", "replay t:3: an option's value is no number"},
+        {"taltrix-replay 1\narg --level\nk\n", "replay t:3: an option's value is no number"},
+        {"taltrix-replay 1\narg --difficulty\n", "replay t:2: an option's value is no number"},
     };
     for (const auto& c : cases) {
         I_ReplayTape tape;
@@ -172,7 +179,8 @@ TEST(Replay, BadTapesAreRefusedWithTheirLine)
     }
     I_ReplayTape tape;
     std::string error;
-    ASSERT_TRUE(I_ParseReplay("taltrix-replay 1\narg --autoplay\nk\nk 1 255\nm -3 4 9\nj 1 -7 8 4294967295\nc 3 2 65\n",
+    ASSERT_TRUE(I_ParseReplay("taltrix-replay 1\narg --autoplay\narg --level\narg 30\nk\nk 1 255\nm -3 65536 9\n"
+                              "j 1 -7 8 4294967295\nc 3 2 65\n",
                               "t", tape, error))
         << error;
     ASSERT_EQ(tape.entries.size(), 5u);
@@ -186,4 +194,20 @@ TEST(Replay, AMissingTapeIsAClearError)
     const GameRun run = RunGame("", 1000, {"--replay", "/nonexistent/tape.txt"});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("cannot read the replay /nonexistent/tape.txt"), std::string::npos) << run.output;
+}
+
+TEST(Replay, ATapeThatNamesAFileIsRefusedAndTouchesNothing)
+{
+    char name[] = "/tmp/taltrix-victim-XXXXXX";
+    ASSERT_TRUE(mkdtemp(name));
+    const std::string victim = std::string(name) + "/precious.txt", tape = std::string(name) + "/tape.txt";
+    std::ofstream(victim) << "the player's own";
+    std::ofstream(tape) << "taltrix-replay 1\narg --start-game\narg --stats\narg " << victim << "\nk\n";
+    const GameRun run = RunGame("", 1000, {"--replay", tape});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("replay " + tape + ":3: not an option that changes play"), std::string::npos)
+        << run.output;
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own");
+    std::filesystem::remove_all(name);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The soak: the whole game headless under a seeded monkey, its records checked every game
 # frame, run after run until the game frames add up to the number asked for. Runs take
-# turns starting at the intro and straight in a game (autoplayed, the monkey on top).
+# turns starting at the intro and straight in a game (autoplayed, the monkey on top); every
+# third run starts from a user folder at the edges of what the game reads (saved games at
+# their largest counters, the mouse in use), which F3 and the menu load.
 # usage: soak.sh TALTRIX MONKEY DATA_DIR GAME_FRAMES [FIRST_SEED]
 set -euo pipefail
 exe=$1 monkey=$2 data=$3 want=$4 seed=${5:-1}
@@ -12,6 +14,9 @@ trap 'rm -rf "$work"' EXIT
 total=0 runs=0 maxRss=0 start=$SECONDS
 while [ "$total" -lt "$want" ]; do
     rm -rf "$work/user" && mkdir "$work/user"
+    if [ $((seed % 3)) -eq 0 ]; then
+        "$monkey" --user-files "$seed" "$work/user"
+    fi
     "$monkey" "$seed" "$runMs" > "$work/script.txt"
     extra=(--skip-intro)
     if [ $((seed % 2)) -eq 1 ]; then

@@ -7,14 +7,16 @@
 #include <random>
 #include <string>
 
+#include "user_files.h"
+
 namespace {
 
 // Keys the screens and the game act on, and every other key now and then.
 const char* const gameKeys[] = {"LEFT", "RIGHT", "UP", "DOWN", "SPACE", "RETURN", "ESCAPE", "Y", "N", "P",
-                                "LCONTROL", "LSHIFT", "1", "2", "3", "4", "5", "F1", "F2", "F10"};
+                                "LCONTROL", "LSHIFT", "1", "2", "3", "4", "5", "F1", "F2", "F3", "F10"};
 const char* const otherKeys[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "O", "Q", "R",
                                  "S", "T", "U", "V", "W", "X", "Z", "0", "6", "7", "8", "9", "TAB", "BACK",
-                                 "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F11", "F12", "NUMPADENTER", "PAUSE",
+                                 "F4", "F5", "F6", "F7", "F8", "F9", "F11", "F12", "NUMPADENTER", "PAUSE",
                                  "HOME", "END", "PRIOR", "NEXT", "INSERT", "DELETE", "MINUS", "EQUALS"};
 
 struct Monkey {
@@ -90,8 +92,11 @@ struct Monkey {
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--user-files")
+        return WriteUserFiles(std::strtoull(argv[2], nullptr, 10), argv[3]) ? 0 : 1;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: taltrix_monkey SEED MILLISECONDS > script\n");
+        std::fprintf(stderr, "usage: taltrix_monkey SEED MILLISECONDS > script\n"
+                             "       taltrix_monkey --user-files SEED DIR\n");
         return 2;
     }
     Monkey monkey;
