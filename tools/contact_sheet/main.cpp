@@ -134,8 +134,9 @@ bool FontPage(const Data& d)
         y += 20;
         std::string all;
         for (int c = 32; c < 127; c++) all += char(c);
-        for (size_t k = 0; k < all.size(); k += 48) {
-            s.Print(font, 6, y, all.substr(k, 48));
+        // Lines of 32 characters, which the widest font still fits in the page.
+        for (size_t k = 0; k < all.size(); k += 32) {
+            s.Print(font, 6, y, all.substr(k, 32));
             y += font->lineHeight;
         }
         std::string arrows = {char(CHAR_ARROW_LEFT), ' ', 'K', 'e', 'y', 'b', 'o', 'a', 'r', 'd', ' ', char(CHAR_ARROW_RIGHT)};
