@@ -103,6 +103,7 @@ Wave Ricochet()
     Wave w = Tone(0.3, {3400, 1700}, Shape::Sine, 35, 0.015);
     Add(w, Struck(0.3, 2300, {{1, 0.6, 0.08}, {1.51, 0.4, 0.06}, {2.26, 0.3, 0.04}}));
     Decay(w, 0.09);
+    Room(w, 0.2, 0.12);
     return w;
 }
 
@@ -121,6 +122,7 @@ Wave Twang()
     Wave w = Tone(0.32, {440, 330}, Shape::Saw, 14, 0.03);
     LowPass(w, {4000, 500}, 1.5);
     Decay(w, 0.1);
+    Room(w, 0.2, 0.12);
     return w;
 }
 
@@ -267,6 +269,7 @@ Wave CreatureIn()
 {
     Wave w = Chirp({600, 1500}, 0.13);
     Add(w, Chirp({800, 1900}, 0.16), 0.15);
+    Room(w, 0.2, 0.12);
     return w;
 }
 
@@ -275,6 +278,7 @@ Wave CreatureOut()
     Wave w = Chirp({1900, 700}, 0.16);
     Add(w, Chirp({1500, 380}, 0.2), 0.17);
     Add(w, SoftPop(), 0.36, 0.7);
+    Room(w, 0.2, 0.12);
     return w;
 }
 
