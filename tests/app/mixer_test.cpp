@@ -121,6 +121,9 @@ TEST(Mixer, ABusyLevelNeverClipsAndKeepsTheMusicUnderTheEffects)
     EXPECT_GT(musicDb, -34) << "the music is too quiet";
     EXPECT_LT(musicDb, -24) << "the music is too loud";
     EXPECT_GT(effectsDb - musicDb, 3) << "the music is not under the effects";
+    // The recordings stay for a look when something failed.
+    if (!HasFailure())
+        std::filesystem::remove_all(dir);
 }
 
 // A standard MIDI file of one organ note held for `seconds` at 120 beats a minute.
@@ -206,6 +209,8 @@ TEST(Mixer, ASongLoopsAtItsOwnEndWithoutAGap)
         EXPECT_LT(LongestPauseMs(samples), 100u) << "the gap between loops, in ms";
         EXPECT_GT(Peak(samples, 0.95, 1), 1000) << "the song did not start again";
     }
+    if (!HasFailure())
+        std::filesystem::remove_all(dir);
 }
 
 }  // namespace
