@@ -118,13 +118,43 @@ static int PadStep()
     }
 }
 
+// How far the pad can go in a number of frames with the current player's device.
+static int PadReach(int frames)
+{
+    const int step = PadStep();
+    return std::max(frames, 0) * (step == 1 ? 30 : step);
+}
+
+// A falling capsule the pad can still reach before it comes down to the pad, the one that
+// comes down first: -1 for none. padX is where the pad meets it under its middle, frames
+// how soon it is down.
+static int CapsuleToCatch(int& padX, int& frames)
+{
+    const Q2SL_sprite& pad = pads[0];
+    const int w = padWidth[0];
+    int best = -1;
+    for (int c = 0; c < numPowrUps; c++) {
+        const Q2SL_sprite& s = powerUpCapsules[c];
+        if (!powerUpFalling[c] || s.y > pad.y + pad.height)
+            continue;
+        const int down = std::max(pad.y - (s.y + s.height) + 3, 0) / 4;  // it falls 4 pixels a frame
+        const int gap = std::max({s.x - w - pad.x, pad.x - (s.x + s.width), 0});
+        if (gap > PadReach(down) || (best >= 0 && down >= frames))
+            continue;
+        best = c;
+        frames = down;
+        padX = std::clamp(s.x + s.width / 2 - w / 2, 0, FIELD_WIDTH - w);
+    }
+    return best;
+}
+
 // Pad x that sends falling ball i, landing at x in `frames` frames, off towards a block that
 // counts, among the places the pad can reach a frame early. The ball must land on the top of
 // the pad: a pad end moved into it would knock it under the pad.
 static int PadTarget(int i, double x, int frames)
 {
     const int w = padWidth[0], step = PadStep();
-    const int reach = std::max(frames - 2, 0) * (step == 1 ? 30 : step);
+    const int reach = PadReach(frames - 2);
     int best = pads[0].x, bestScore = -1;
     for (int k = -reach / step; k <= reach / step; k++) {
         const int padX = std::clamp(pads[0].x + k * step, 0, FIELD_WIDTH - w);
@@ -181,7 +211,8 @@ void AutoplayFrame()
 {
     if (!autoplayOn || gamePhase != GamePhase::Play)
         return;
-    bool fire = false;
+    // Fire launches the balls waiting on the pad, and shoots whenever the guns are up.
+    bool fire = shootPadActive != 0;
     for (int i = 0; i < numBalls; i++)
         fire = fire || balls[i].state == BALL_HELD;
     bool falling = false;
@@ -189,6 +220,8 @@ void AutoplayFrame()
     if (wasFalling && !falling)
         aimTurn++;
     wasFalling = falling;
+    int capsuleX = 0, capsuleFrames = 0;
+    const int capsule = CapsuleToCatch(capsuleX, capsuleFrames);
     int target = pads[0].x;
     if (i >= 0 && balls[i].y > pads[0].y) {
         // A ball that got under the pad (it bounces off the bottom in the No Die mode) would
@@ -198,6 +231,12 @@ void AutoplayFrame()
         int frames = 0;
         const double x = LandingX(i, frames);
         target = PadTarget(i, x, frames);
+        // A capsule that comes down first is caught on the way when the pad is back in time.
+        if (capsule >= 0 && capsuleFrames < frames &&
+            std::abs(target - capsuleX) <= PadReach(frames - capsuleFrames - 2))
+            target = capsuleX;
+    } else if (capsule >= 0) {
+        target = capsuleX;
     } else if (i >= 0) {
         target = balls[i].x + balls[i].width / 2 - padWidth[0] / 2;
     }

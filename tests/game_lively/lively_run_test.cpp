@@ -31,6 +31,13 @@ std::string DataWithLevel(const std::vector<uint16_t>& codes, const char* name)
     return dir.string();
 }
 
+// The first player's number under key in the statistics.
+int FirstPlayers(const std::string& stats, const std::string& key)
+{
+    const size_t at = stats.find("\"" + key + "\": ", stats.find("\"players\""));
+    return at == std::string::npos ? -1 : std::stoi(stats.substr(at + key.size() + 4));
+}
+
 int Count(const std::string& text, const std::string& what)
 {
     int n = 0;
@@ -59,7 +66,9 @@ TEST(LivelyRun, ALevelOfPowerUpsArrowsAndANukeIsClearedWithAnExtraBall)
     const std::string stats = run.Read("stats.json");
     const std::string events = run.Read("events.txt");
     EXPECT_NE(stats.find("\"levelsCleared\": [{\"player\": 0, \"level\": 1"), std::string::npos) << stats;
-    EXPECT_NE(stats.find("\"lives\": 6"), std::string::npos) << "an extra ball at 1000 points: " << stats;
+    const int score = FirstPlayers(stats, "score");
+    EXPECT_GE(score, 1000) << stats;
+    EXPECT_EQ(FirstPlayers(stats, "lives"), 5 + score / 1000) << "an extra ball for every 1000 points: " << stats;
     EXPECT_GT(Count(events, "Fexpl3a"), 20) << "the arrow rows exploded";
     EXPECT_GT(Count(events, "Sleek_up"), 0) << "the nuke was launched";
     EXPECT_GT(Count(events, "CrCome"), 0) << "enemies came in";

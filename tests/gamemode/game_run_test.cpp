@@ -2,11 +2,24 @@
 // its log of sounds.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "audio/sound.h"
 #include "gamemode/game_run_support.h"
 
 namespace {
 
 const int frameMs = 25;
+
+// The sounds of play: every group the game's events play but those of a lost ball.
+const SoundGroupIndex playSounds[] = {
+    SND_READY,     SND_GO,        SND_POP2,         SND_RICOCHET,     SND_TWINGY,  SND_PING_PON_PAD,
+    SND_PING_PON,  SND_21_1,      SND_SOFT_MET,     SND_23_5,         SND_WOOD_DRO, SND_METALWOR,
+    SND_IMPENDIN,  SND_65_2F,     SND_CRCOME,       SND_CRLEAVE,      SND_SHOOT,   SND_CLICK,
+    SND_PASS2,     SND_PASS,      SND_PASS2_CAPSULE, SND_PASS_CAPSULE, SND_SPIRALIN, SND_GOING_DO,
+    SND_SQUISH,    SND_FLASH,     SND_STATIC,       SND_FEXPL3A,      SND_SLEEK_UP, SND_64_3,
+    SND_YEA8,      SND_ENTRANCE,
+};
 
 }  // namespace
 
@@ -73,4 +86,9 @@ TEST(GameRun, AutoplayClearsEveryLevel)
         std::printf("level %zu cleared in %d frames\n", n + 1, r.cleared[n].frames);
     }
     EXPECT_EQ(r.cleared.size(), 30u) << "stuck on level " << r.cleared.size() + 1;
+    // The proof plays everything: capsules of every kind are caught, the guns fire their
+    // volleys and the bullets strike. Only a lost ball, which the No Die mode never has, is
+    // not heard.
+    for (SoundGroupIndex g : playSounds)
+        EXPECT_GT(r.Count("\"op\": \"play\", \"group\": " + std::to_string(g + 1) + ","), 0) << "group " << g + 1;
 }
