@@ -202,7 +202,7 @@ void SetUpPads()
         Q2SL_sprite& pad = pads[p];
         padActive[p] = 0;
         pad.SetType(padSpriteType);
-        pad.SetAnim(0);
+        pad.SetAnim(PAD_NARROW_ANIM);
         pad.SetFrame(0);
         padWidth[p] = padTargetWidth[p] = PAD_NORMAL_WIDTH;
     }

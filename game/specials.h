@@ -21,7 +21,7 @@ struct atomClass {
     int32_t fx, fy;            // 16.16 fixed-point position
     int32_t vx, vy;            // 16.16 units per frame
     int32_t targetCell;
-    int32_t colour;            // 1..12: block kind 100 gives colour 1
+    int32_t colour;            // the kind it hunts: AtomHunts of its block
     int32_t state;             // 0 resting, 1 seeking, 2 leaving, 3 gone
     int32_t attack;            // seeking: 0 flying to the target, 1 waiting for its explosion
 };
