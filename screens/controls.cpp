@@ -40,6 +40,8 @@ Q2SL_drawBuffer background;      // the menu picture behind the box
 int selectedRow;                 // 1 to 7
 int listening;                   // 1 while the selected action waits for its new key
 int waitRelease;                 // 1 until every key is up again, so that one press acts once
+int leaving;                     // back to the options once the key that asked is up, so
+                                 // that it does not act on them too
 int changed;                     // the keys changed: they are written when the screen closes
 
 Q2SL_label& SelectedTitle()
@@ -90,6 +92,7 @@ void SetUp()
     selectedRow = 1;
     listening = 0;
     waitRelease = 1;
+    leaving = 0;
     changed = 0;
     const OptionsBox box = OptionsBoxLayout();
     const int lh = gameFonts[FONT_NORMAL]->lineHeight;
@@ -191,6 +194,10 @@ void Frame()
     if (waitRelease && key)
         return;
     waitRelease = 0;
+    if (leaving) {
+        SetSubState(OVERLAY_OPTIONS);
+        return;
+    }
     if (!key)
         return;
     waitRelease = 1;
@@ -208,12 +215,12 @@ void Frame()
     case DIK_RETURN:
     case DIK_SPACE:
         if (selectedRow == EXIT_ROW)
-            SetSubState(OVERLAY_OPTIONS);
+            leaving = 1;
         else
             StartListening();
         break;
     case DIK_ESCAPE:
-        SetSubState(OVERLAY_OPTIONS);
+        leaving = 1;
         break;
     case DIK_D:
         RestoreDefaults();

@@ -435,7 +435,10 @@ TEST(Controls, KeysSetOnTheControlsScreenAreKeptAndPlayed)
         Taps(5100, 200, {"DOWN", "DOWN", "DOWN", "RETURN", "TAB", "DOWN", "RETURN", "S"}, steps);
         if (c.defaultsAgain)
             steps.push_back({6800, "tap D"});
-        Taps(7000, 300, {"ESCAPE", "ESCAPE"}, steps);
+        // Escape held a while leaves the controls, not the options as well.
+        steps.push_back({7000, "key ESCAPE down"});
+        steps.push_back({7250, "key ESCAPE up"});
+        steps.push_back({7400, "tap ESCAPE"});
         Taps(8300, 200, {"UP", "UP", "UP", "RETURN"}, steps);
         steps.push_back({9700, "tap RETURN"});
         Taps(12000, 1000, {c.pause, c.pause}, steps);
