@@ -24,7 +24,12 @@ static const char* const usage =
     "  --stats FILE         write where the game stands as JSON at the end of the run\n"
     "  --list-controls      show the keys of a game (kept in controls.cfg) and exit\n"
     "  --help               show this help and exit\n"
-    "  --version            show the version and exit\n";
+    "  --version            show the version and exit\n"
+    "\n"
+    "Levels of your own:\n"
+    "  --levels DIR         play the levels of a folder (1 to 30 .lvl or .txt files, in\n"
+    "                       the order of their names) in place of the game's own\n"
+    "  --convert IN OUT     convert a level between a level file (.lvl) and text (.txt)\n";
 
 static bool ParseInt(const std::string& text, int low, int high, int& out)
 {
@@ -82,12 +87,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, CommandLine& 
             out.listControls = true;
             continue;
         }
-        if (arg == "--stats") {
+        if (arg == "--stats" || arg == "--levels") {
             if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "taltrix: --stats needs a file name\n");
+                std::fprintf(stderr, "taltrix: %s needs %s\n", arg.c_str(), arg == "--stats" ? "a file name" : "a folder");
                 return PARSE_ERROR;
             }
-            out.statsFile = args[++i];
+            (arg == "--stats" ? out.statsFile : out.levelsDir) = args[++i];
+            continue;
+        }
+        if (arg == "--convert") {
+            if (i + 2 >= args.size()) {
+                std::fprintf(stderr, "taltrix: --convert needs a level to read and one to write\n");
+                return PARSE_ERROR;
+            }
+            out.convertIn = args[++i];
+            out.convertOut = args[++i];
             continue;
         }
         bool known = false;

@@ -15,6 +15,9 @@ struct CommandLine {
     bool checkInvariants = false;  // check the world every game frame, abort when it breaks
     std::string statsFile;    // where the game's state is written at the end of the run
     bool listControls = false;  // print the keys of a game and exit
+    std::string levelsDir;    // a folder of levels played in place of the game's own
+    std::string convertIn;    // a level to convert to the form convertOut's name asks for
+    std::string convertOut;
 };
 
 extern CommandLine commandLine;  // as parsed at start-up

@@ -5,6 +5,7 @@
 
 #include "app/cmdline.h"
 #include "app/winmain.h"
+#include "gamemode/level_set.h"
 #include "input/controls.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -32,6 +33,18 @@ int main(int argc, char** argv)
     // (as does the device-only start of a listing of devices).
     if (commandLine.listControls && !platformOptions.listDevices)
         platformOptions.headless = true;
+    if (!commandLine.convertIn.empty())
+        return ConvertLevel(commandLine.convertIn, commandLine.convertOut);
+    if (!commandLine.levelsDir.empty()) {
+        if (!OpenLevelSet(commandLine.levelsDir, error)) {
+            std::fprintf(stderr, "taltrix: %s\n", error.c_str());
+            return 2;
+        }
+        if (commandLine.level > LevelCount()) {
+            std::fprintf(stderr, "taltrix: --level %d: the set's levels are 1 to %d\n", commandLine.level, LevelCount());
+            return 2;
+        }
+    }
     if (!I_Init(platformOptions, error)) {
         std::fprintf(stderr, "taltrix: %s\n", error.c_str());
         return 1;

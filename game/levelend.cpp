@@ -12,6 +12,7 @@
 #include "game/specials.h"
 #include "game/taltrix.h"
 #include "game/world.h"
+#include "gamemode/level_set.h"
 #include "gamemode/levels.h"
 
 int32_t levelStartFlash = 0;     // the next frame fades in from white
@@ -112,8 +113,8 @@ int SetNextLevel()
     EndAllBullets();
     stickyOn = 0;
     padTargetWidth[0] = PAD_NORMAL_WIDTH;
-    if (playerLevel[p] >= NUM_LEVELS) {
-        // The player has beaten the game.
+    if (playerLevel[p] >= LevelCount()) {
+        // The player has beaten the game, or the level set.
         playersLeft -= 1;
         resumeAfterScreen = playersLeft > 0 ? 1 : 0;
         lives[p] = 0;

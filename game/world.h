@@ -31,8 +31,7 @@ enum {
     START_LIVES = 5,
     MAX_LIVES = 25,
     MAX_SCORE = 999999999,  // a score stops growing here, far from overflowing
-    LAST_LEVEL = 29,
-    NUM_LEVELS = 30,
+    NUM_LEVELS = 30,        // the game's own levels, and the most a level set may have
 };
 
 // Fixed rows and the resting place of the pads.

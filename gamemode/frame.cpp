@@ -21,6 +21,7 @@
 #include "gamemode/autoplay.h"
 #include "gamemode/hud.h"
 #include "gamemode/invariants.h"
+#include "gamemode/level_set.h"
 #include "gamemode/levels.h"
 #include "gamemode/savegame.h"
 #include "gamemode/setup.h"
@@ -405,12 +406,12 @@ static void DeveloperLevelKeys()
         JumpTo(level);
     if (first && level != 0)
         JumpTo(-1);
-    if (last && level != LAST_LEVEL)
-        JumpTo(LAST_LEVEL - 1);
+    if (last && level != LastLevel())
+        JumpTo(LastLevel() - 1);
     if (back && level != 0)
         JumpTo(std::max(level - 6, -1));
-    if (on && level != LAST_LEVEL)
-        JumpTo(std::min(level + 4, LAST_LEVEL - 1));
+    if (on && level != LastLevel())
+        JumpTo(std::min(level + 4, LastLevel() - 1));
 }
 
 static void LevelEndRequests()
@@ -421,7 +422,7 @@ static void LevelEndRequests()
         soundGroups[SND_ENTRANCE].Play(0);
         StartLevelComplete();
     } else if (levelEnd == LEVEL_END_NEXT) {
-        if (playerLevel[currPlayer] != LAST_LEVEL) {
+        if (playerLevel[currPlayer] != LastLevel()) {
             soundGroups[SND_FLASH].Play(0);
             StandardFade(GamePalette(), whitePalette);
         }
@@ -499,7 +500,8 @@ void LevelLoop()
     // level-complete sequence.
     const bool save = saveLatch.Pressed(ControlDown(keyboardState, CONTROL_SAVE));
     const bool load = loadLatch.Pressed(ControlDown(keyboardState, CONTROL_LOAD));
-    if (gamePhase == GamePhase::LevelComplete)
+    // Never while the editor's level is tried out.
+    if (gamePhase == GamePhase::LevelComplete || TryingOutLevel())
         return;
     if (save)
         SaveGame();

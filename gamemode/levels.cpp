@@ -4,7 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <string>
 
 #include "app/shell.h"
 #include "audio/music.h"
@@ -14,6 +14,7 @@
 #include "game/lives.h"
 #include "game/specials.h"
 #include "game/world.h"
+#include "gamemode/level_set.h"
 #include "gamemode/stats.h"
 #include "gfx/pcx.h"
 #include "platform/platform.h"
@@ -26,22 +27,15 @@ Q2SL_drawBuffer backgroundBuffer[2];
 static Q2SL_pcx levelPicture;
 
 
-void LevelFilePath(int level, char* out, int size)
-{
-    std::snprintf(out, size_t(size), "Levels\\%d.lvl", level + 1);
-}
+std::string levelLoadError;
 
-// Reads and checks currPlayer's level file.
+// Reads and checks currPlayer's level; a fault is said on stderr and kept for a box.
 static bool ReadLevelFile(LevelFile& level)
 {
-    char gamePath[32];
-    LevelFilePath(playerLevel[currPlayer], gamePath, sizeof gamePath);
-    const std::string path = I_DataPath(gamePath);
-    std::vector<uint8_t> bytes;
-    // The file is read no further than its cells.
-    if (I_ReadFile(path, bytes, LEVEL_FILE_BYTES, I_Bound::HEAD) != I_Read::OK)
-        return false;
-    return ParseLevelFile(bytes.data(), bytes.size(), level);
+    if (ReadSetLevel(playerLevel[currPlayer], level, levelLoadError))
+        return true;
+    std::fprintf(stderr, "taltrix: %s\n", levelLoadError.c_str());
+    return false;
 }
 
 // Codes the block type has no animation for leave their cell as it was.
@@ -85,7 +79,11 @@ int LoadLevel(const char* /*name*/, int playMusic)
     if (!ReadLevelFile(level))
         return 0;
     SetBlocks(level);
-    if (!LoadBackground(level.background) || !CopyBackground(levelPicture, backgroundBuffer[currPlayer]))
+    if (!LoadBackground(level.background)) {
+        levelLoadError = std::string("no background ") + level.background + " in Backs";
+        return 0;
+    }
+    if (!CopyBackground(levelPicture, backgroundBuffer[currPlayer]))
         return 0;
     std::snprintf(songPath[currPlayer], SONG_PATH_BYTES, "Midi\\%s", level.song);
     // A level without a song, or whose song cannot be opened, plays silently.

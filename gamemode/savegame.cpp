@@ -3,6 +3,8 @@
 // incomplete slot never leaves a half-loaded game.
 #include "gamemode/savegame.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "game/taltrix.h"
 #include "game/world.h"
 #include "gamemode/level_file.h"
+#include "gamemode/level_set.h"
 #include "gamemode/levels.h"
 #include "gamemode/setup.h"
 #include "gamemode/sprite_ids.h"
@@ -28,6 +31,14 @@
 namespace {
 
 enum { EFFECTS_BYTES = 144 };
+// A level set's saved game ends in "LSET", one byte of length and the set's name.
+constexpr char kSetMark[] = "LSET";
+constexpr size_t SET_MARK_BYTES = 4, SET_TRAILER_BYTES = SET_MARK_BYTES + 1 + SAVE_SET_BYTES - 1;
+
+bool IsSetNameChar(uint8_t c)
+{
+    return std::isalnum(c) || c == '-' || c == '_';
+}
 // No power-up lasts longer than this many frames, nor is any in more than two variants.
 enum { LONGEST_EFFECT = 875, LAST_EFFECT_STATE = 2, MOST_SHOTS = 2 };
 
@@ -135,7 +146,7 @@ bool ReadPlayer(Reader& r, SavedPlayer& p)
         shotsValid &= InRange(shots, 0, MOST_SHOTS);
     }
     return paths && shotsValid && InRange(p.score, 0, MAX_SCORE) && InRange(p.lives, 0, MAX_LIVES) && InRange(p.difficulty, 1, 5) &&
-           InRange(p.level, 0, LAST_LEVEL) && BackgroundPathValid(p.background) && SongPathValid(p.song);
+           InRange(p.level, 0, LastLevel()) && BackgroundPathValid(p.background) && SongPathValid(p.song);
 }
 
 int PlayersOfThisGame()
@@ -143,12 +154,22 @@ int PlayersOfThisGame()
     return numPlayers == 1 ? 1 : 2;
 }
 
+// A saved game of one level set is never loaded into another.
 bool ReadSavedGame(int players, SavedGame& game)
 {
     std::vector<uint8_t> bytes;
     loadFault = "There is no saved game to load.";
-    return I_ReadUserFile(SaveFileName(players), bytes, SAVE_TWO_PLAYER_BYTES, I_Bound::WHOLE) == I_Read::OK &&
-           ParseSavedGame(bytes.data(), bytes.size(), players, game);
+    const std::string name = SaveFileName(players);
+    if (I_ReadUserFile(name.c_str(), bytes, size_t(SAVE_TWO_PLAYER_BYTES) + SET_TRAILER_BYTES, I_Bound::WHOLE) != I_Read::OK ||
+        !ParseSavedGame(bytes.data(), bytes.size(), players, game))
+        return false;
+    if (LevelSetKey() == game.levelSet)
+        return true;
+    std::fprintf(stderr, "taltrix: %s was saved in %s%s; it is not loaded into %s%s\n", name.c_str(),
+                 game.levelSet[0] ? "the level set " : "the game's own levels", game.levelSet,
+                 LevelSetKey().empty() ? "the game's own levels" : "the level set ", LevelSetKey().c_str());
+    loadFault = "That saved game belongs to other levels.";
+    return false;
 }
 
 SavedGame CurrentGame()
@@ -172,6 +193,7 @@ SavedGame CurrentGame()
         std::memcpy(saved.shots, shotNum[p], sizeof saved.shots);
     }
     game.currPlayer = currPlayer;
+    std::snprintf(game.levelSet, sizeof game.levelSet, "%s", LevelSetKey().c_str());
     return game;
 }
 
@@ -226,9 +248,9 @@ void ResetTransientState()
 
 }  // namespace
 
-const char* SaveFileName(int players)
+std::string SaveFileName(int players)
 {
-    return players == 1 ? "1.sav" : "2.sav";
+    return LevelSetFile(players == 1 ? "1.sav" : "2.sav");
 }
 
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game, int players)
@@ -244,15 +266,34 @@ std::vector<uint8_t> EncodeSavedGame(const SavedGame& game, int players)
         WritePlayer(w, game.players[1]);
         w.I32(game.currPlayer);
     }
+    const size_t setLength = strnlen(game.levelSet, SAVE_SET_BYTES - 1);
+    if (setLength) {
+        bytes.insert(bytes.end(), kSetMark, kSetMark + SET_MARK_BYTES);
+        bytes.push_back(uint8_t(setLength));
+        bytes.insert(bytes.end(), game.levelSet, game.levelSet + setLength);
+    }
     return bytes;
 }
 
 bool ParseSavedGame(const uint8_t* data, size_t size, int players, SavedGame& out)
 {
     const size_t expected = players == 1 ? SAVE_ONE_PLAYER_BYTES : SAVE_TWO_PLAYER_BYTES;
-    if (!data || size != expected)
+    if (!data || size < expected)
         return false;
     SavedGame game{};
+    if (size > expected) {
+        const uint8_t* trailer = data + expected;
+        const size_t length = size - expected - SET_MARK_BYTES - 1;
+        if (size < expected + SET_MARK_BYTES + 2 || std::memcmp(trailer, kSetMark, SET_MARK_BYTES) != 0 ||
+            trailer[SET_MARK_BYTES] != length || length >= SAVE_SET_BYTES)
+            return false;
+        for (size_t i = 0; i < length; i++) {
+            const uint8_t c = trailer[SET_MARK_BYTES + 1 + i];
+            if (!IsSetNameChar(c))
+                return false;
+            game.levelSet[i] = char(c);
+        }
+    }
     Reader r{data};
     bool valid = true;
     for (int32_t& state : game.effectState) {
@@ -285,7 +326,7 @@ void SaveGame()
     const int players = PlayersOfThisGame();
     const std::vector<uint8_t> bytes = EncodeSavedGame(CurrentGame(), players);
     // A slot that cannot be written keeps the game it had, and the player is told.
-    if (!I_WriteUserFile(SaveFileName(players), bytes.data(), bytes.size()))
+    if (!I_WriteUserFile(SaveFileName(players).c_str(), bytes.data(), bytes.size()))
         StartNotify("Game Not Saved", NOTIFY_NOT_SAVED);
     else
         StartNotify("Game Saved", NOTIFY_GAME_SAVED);

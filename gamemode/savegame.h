@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum {
@@ -12,6 +13,7 @@ enum {
     SAVE_PLAYER_BYTES = 1248,
     SAVE_ONE_PLAYER_BYTES = 1392,
     SAVE_TWO_PLAYER_BYTES = 2644,
+    SAVE_SET_BYTES = 48,        // a level set's name, NUL-terminated; none for the game's own levels
 };
 
 // One player's part of a saved game.
@@ -32,14 +34,17 @@ struct SavedGame {
     int32_t effectTimer[18];
     SavedPlayer players[2];
     int32_t currPlayer;  // 0 in a one-player game
+    char levelSet[SAVE_SET_BYTES];  // the level set the game was saved in: "" for the game's own
 };
 
-// "1.sav" for one player, "2.sav" otherwise.
-const char* SaveFileName(int players);
-// The file's bytes for a game of that many players (1392 or 2644).
+// "1.sav" for one player, "2.sav" otherwise, in the level set's own folder when one is played.
+std::string SaveFileName(int players);
+// The file's bytes for a game of that many players (1392 or 2644), then, for a game of a
+// level set, "LSET", the length of the set's name and the name.
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game, int players);
 // Decodes and checks a file for a game of that many players: the exact size, every value
-// in its range, both paths terminated and inside their folders. False leaves `out` unused.
+// in its range, both paths terminated and inside their folders, a level set's name plain.
+// False leaves `out` unused.
 bool ParseSavedGame(const uint8_t* data, size_t size, int players, SavedGame& out);
 // 1 when the slot of that game kind holds a game that can be loaded.
 int CheckSavedGame(int players);

@@ -17,6 +17,7 @@
 #include "game/world.h"
 #include "gamemode/frame.h"
 #include "gamemode/hud.h"
+#include "gamemode/level_set.h"
 #include "gamemode/levels.h"
 #include "gamemode/savegame.h"
 #include "gamemode/stats.h"
@@ -244,13 +245,11 @@ static void AssignMessages()
 }
 
 // A level that cannot be started at the beginning of a game sends the player back to the
-// main menu, with the level file named.
+// main menu (or the editor that tried it out), with the level named and what is wrong.
 static int StartFailed()
 {
-    char path[32], text[64];
-    LevelFilePath(playerLevel[currPlayer], path, sizeof path);
-    std::snprintf(text, sizeof text, "Can't load level %s", path);
-    ErrorBox(text);
+    const std::string text = "Can't load level " + SetLevelName(playerLevel[currPlayer]) + "\n" + levelLoadError;
+    ErrorBox(text.c_str());
     SetProgramState(MODE_MENU);
     return 0;
 }

@@ -82,26 +82,52 @@ std::string MatchEntry(const std::string& dir, const std::string& part)
     return best;
 }
 
-// Resolves a game path under root; the last component may be missing when lastMayBeNew.
-std::string Resolve(const std::string& root, const char* gamePath, bool lastMayBeNew)
+// Resolves a game path under root. When mayBeNew, a missing component and all after it
+// are taken as given: the path of a file (and folders) still to be made.
+std::string Resolve(const std::string& root, const char* gamePath, bool mayBeNew)
 {
     std::vector<std::string> parts;
     if (root.empty() || !SplitGamePath(gamePath, parts))
         return "";
     std::string path = root;
+    bool missing = false;
     for (size_t i = 0; i < parts.size(); i++) {
         const bool last = i + 1 == parts.size();
-        std::string entry = MatchEntry(path, parts[i]);
+        std::string entry = missing ? "" : MatchEntry(path, parts[i]);
         if (entry.empty()) {
-            if (!last || !lastMayBeNew)
+            if (!mayBeNew)
                 return "";
+            missing = true;
             entry = parts[i];
         }
         path += "/" + entry;
-        if (!last && !IsDirectory(path))
+        if (!last && !missing && !IsDirectory(path))
             return "";
     }
     return path;
+}
+
+// Host folders whose files are found under a game folder after the data's own.
+struct Mount {
+    std::vector<std::string> folder;  // the game folder's components
+    std::string dir;
+};
+std::vector<Mount> mounts;
+
+// The rest of a game path below a mount's folder, or "" when it lies elsewhere.
+std::string BelowMount(const Mount& m, const char* gamePath)
+{
+    std::vector<std::string> parts;
+    if (!SplitGamePath(gamePath, parts) || parts.size() <= m.folder.size())
+        return "";
+    std::string rest;
+    for (size_t i = 0; i < parts.size(); i++) {
+        if (i < m.folder.size() && strcasecmp(parts[i].c_str(), m.folder[i].c_str()) != 0)
+            return "";
+        if (i >= m.folder.size())
+            rest += (rest.empty() ? "" : "\\") + parts[i];
+    }
+    return rest;
 }
 
 std::string ExecutableDir()
@@ -298,13 +324,58 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
         std::fprintf(stderr, "taltrix: cannot create the user directory %s\n", userDir.c_str());
     else
         RemoveStaleTemporaries(userDir);
+    // Each level set keeps its high scores and saved games in a folder of its own.
+    std::vector<I_FolderEntry> sets;
+    if (!userDir.empty() && I_ListFolder(userDir + "/sets", sets))
+        for (const I_FolderEntry& set : sets)
+            if (set.folder)
+                RemoveStaleTemporaries(userDir + "/sets/" + set.name);
     return true;
 }
 
 std::string I_DataPath(const char* gamePath)
 {
     const std::string path = Resolve(dataDir, gamePath, false);
-    return IsFile(path) ? path : "";
+    if (IsFile(path))
+        return path;
+    for (const Mount& m : mounts) {
+        const std::string rest = BelowMount(m, gamePath);
+        const std::string mounted = rest.empty() ? "" : Resolve(m.dir, rest.c_str(), false);
+        if (IsFile(mounted))
+            return mounted;
+    }
+    return "";
+}
+
+void I_MountDataFolder(const char* gameFolder, const std::string& dir)
+{
+    std::vector<std::string> folder;
+    if (!SplitGamePath(gameFolder, folder))
+        return;
+    std::erase_if(mounts, [&](const Mount& m) { return m.folder == folder; });
+    if (!dir.empty())
+        mounts.push_back({folder, dir});
+}
+
+bool I_ListFolder(const std::string& dir, std::vector<I_FolderEntry>& out)
+{
+    out.clear();
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return false;
+    while (const dirent* entry = readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = dir + "/" + name;
+        if (IsDirectory(path))
+            out.push_back({name, true});
+        else if (IsFile(path))
+            out.push_back({name, false});
+    }
+    closedir(d);
+    std::sort(out.begin(), out.end(), [](const I_FolderEntry& a, const I_FolderEntry& b) { return a.name < b.name; });
+    return true;
 }
 
 std::string I_UserPath(const char* name)
@@ -339,16 +410,29 @@ I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxByt
 bool I_WriteUserFile(const char* name, const void* data, size_t size)
 {
     const std::string path = I_UserPath(name);
-    if (path.empty() || (size && !data))
+    if (path.empty())
         return false;
-    struct stat st;
-    if (keptUserFiles.count(path) || (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) {
+    if (keptUserFiles.count(path)) {
         std::fprintf(stderr, "taltrix: %s is not written: the game could not read it and keeps it\n",
                      path.c_str());
         return false;
     }
+    // A file of a level set lives in a folder of its own, made with its first write.
+    const std::string dir = path.substr(0, path.find_last_of('/'));
+    return I_MakeDirectories(dir) && I_WriteFile(path, data, size);
+}
+
+bool I_WriteFile(const std::string& path, const void* data, size_t size)
+{
     const size_t slash = path.find_last_of('/');
-    const std::string dir = path.substr(0, slash);
+    if (path.empty() || slash == path.size() - 1 || (size && !data))
+        return false;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "taltrix: %s is not written: it is not a plain file\n", path.c_str());
+        return false;
+    }
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     std::string temp = dir + "/." + path.substr(slash + 1) + kTempSuffix;
     const int fd = mkstemp(temp.data());
     if (fd < 0)

@@ -204,5 +204,20 @@ I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxByt
 // Writes a user file whole through a temporary file renamed over the old one. Refused for
 // a file that could not be read, and for a name held by anything but a plain file.
 bool I_WriteUserFile(const char* name, const void* data, size_t size);
+// Writes a file whole through a temporary file beside it that is renamed over it, so that a
+// crash never leaves a torn file. Refused for a name held by anything but a plain file.
+bool I_WriteFile(const std::string& path, const void* data, size_t size);
+
+struct I_FolderEntry {
+    std::string name;
+    bool folder;  // a folder, else a plain file (anything else is left out)
+};
+// The folders and plain files of a folder, "." and ".." left out, in name order. False when
+// the folder cannot be read.
+bool I_ListFolder(const std::string& dir, std::vector<I_FolderEntry>& out);
+// Lets the files of a host folder be found under a folder of game paths ("Backs\\User"),
+// after the data's own; an empty dir takes the mount away.
+void I_MountDataFolder(const char* gameFolder, const std::string& dir);
+
 // Writes rows of 8-bit RGB (channels 3) or RGBA (channels 4) pixels as a PNG file.
 bool I_WritePng(const std::string& path, int width, int height, int channels, const uint8_t* pixels);

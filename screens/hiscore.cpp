@@ -13,6 +13,7 @@
 #include "game/lives.h"
 #include "game/world.h"
 #include "gamemode/frame.h"
+#include "gamemode/level_set.h"
 #include "gamemode/setup.h"
 #include "gfx/gui.h"
 #include "gfx/text.h"
@@ -33,7 +34,6 @@ enum { NAME_X = 74, SCORE_RIGHT = 385, LEVEL_RIGHT = 470, DIFFICULTY_RIGHT = 625
 enum { TABLE_LEFT = 72, TABLE_TOP = 44, TABLE_RIGHT = 625, TABLE_BOTTOM = 471 };
 enum { CHAR_BACKSPACE = 8, CHAR_ENTER = 13, CHAR_ESCAPE = 27, CHAR_DELETE = 127 };
 
-const char* const scoreFile = "scores.cfg";
 const int columnLines[] = {272, 387, 470};
 
 int nameCursor;     // characters typed, 0 to 10
@@ -278,14 +278,14 @@ void LoadHiScore()
 {
     // Fifteen entries are read, whatever follows them.
     std::vector<uint8_t> bytes;
-    if (I_ReadUserFile(scoreFile, bytes, HISCORE_FILE_BYTES, I_Bound::HEAD) == I_Read::OK)
+    if (I_ReadUserFile(LevelSetFile("scores.cfg").c_str(), bytes, HISCORE_FILE_BYTES, I_Bound::HEAD) == I_Read::OK)
         ParseHiScores(bytes.data(), bytes.size());
 }
 
 void SaveHiScore()
 {
     const std::vector<uint8_t> bytes = EncodeHiScores();
-    I_WriteUserFile(scoreFile, bytes.data(), bytes.size());
+    I_WriteUserFile(LevelSetFile("scores.cfg").c_str(), bytes.data(), bytes.size());
 }
 
 int GetHiScoreRank(int32_t newScore)
@@ -313,6 +313,9 @@ void AddHiScore(const char* name, int32_t newScore, int32_t level, int32_t d, in
 
 int CheckHiScore()
 {
+    // A level tried out in the editor is no game for the table.
+    if (TryingOutLevel())
+        return 0;
     const int rank = GetHiScoreRank(score[currPlayer]);
     if (rank == HISCORE_ENTRIES)
         return 0;

@@ -52,7 +52,7 @@ bool StartBusyGame()
     numPlayers = playersLeft = 1;
     inGame[0] = 1;
     SetDifficulty(0, 3);
-    startLevelOption = LAST_LEVEL;
+    startLevelOption = NUM_LEVELS - 1;
     autoplayOn = 1;
     noDie = 1;
     programState = MODE_GAME;
@@ -67,7 +67,7 @@ bool StartBusyGame()
 bool StartBusyLevel()
 {
     static const bool started = StartBusyGame();
-    if (!started || !StartLevel(LAST_LEVEL, 1))
+    if (!started || !StartLevel(NUM_LEVELS - 1, 1))
         return false;
     while (gamePhase != GamePhase::Play)
         LevelLoop();

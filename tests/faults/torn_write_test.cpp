@@ -74,7 +74,7 @@ void WriteVersion(int v)
     }
     for (int players = 1; players <= 2; players++) {
         const std::vector<uint8_t> bytes = EncodeSavedGame(game, players);
-        I_WriteUserFile(SaveFileName(players), bytes.data(), bytes.size());
+        I_WriteUserFile(SaveFileName(players).c_str(), bytes.data(), bytes.size());
     }
 }
 

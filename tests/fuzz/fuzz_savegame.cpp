@@ -11,7 +11,7 @@
 static bool Playable(const SavedPlayer& p)
 {
     return p.score >= 0 && p.score <= MAX_SCORE && p.lives >= 0 && p.lives <= MAX_LIVES && p.level >= 0 &&
-           p.level <= LAST_LEVEL;
+           p.level <= NUM_LEVELS - 1;
 }
 
 static void ExpectStable(const uint8_t* data, size_t size, int players)

@@ -80,7 +80,7 @@ TEST_F(LevelEnd, CompleteSequenceAsksForTheNextLevelOnceAfterThePadHasLeft)
 TEST_F(LevelEnd, BeatingTheLastLevelLeadsToTheVictory)
 {
     numPlayers = playersLeft = 2;
-    playerLevel[0] = LAST_LEVEL;
+    playerLevel[0] = NUM_LEVELS - 1;
     EXPECT_EQ(SetNextLevel(), 0);
     EXPECT_EQ(playerLevel[0], NUM_LEVELS);
     EXPECT_EQ(lives[0], 0);

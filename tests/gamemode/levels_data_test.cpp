@@ -1,5 +1,6 @@
-// The thirty level files the data generator writes: each one loads, names a background and
-// a song that exist, can be cleared, and together they bring in every kind of block.
+// The look over a level before it is played, and the thirty level files the build makes
+// from the levels' text: each one loads, names a background and a song that exist, can be
+// cleared, and together they bring in every kind of block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 #include <set>
 #include <string>
 
-#include "game/blocks.h"
 #include "game/world.h"
+#include "gamemode/level_checks.h"
 #include "gamemode/level_file.h"
 
 namespace fs = std::filesystem;
@@ -47,43 +48,40 @@ LevelFile ReadLevel(int n)
     return level;
 }
 
-// Whether a block of this kind counts towards clearing the level, by the game's own count.
-bool Counts(int kind)
-{
-    for (Q2SL_sprite& b : blocks[0])
-        b.anim = 0;
-    blocks[0][0].anim = uint16_t(kind);
-    GetNumBlocksLeft(0);
-    return blocksLeft[0] == 1;
-}
-
-// Cells a ball can reach from the open rows above the pad, breaking anything but the
-// indestructible blocks on its way.
-std::set<int> Reachable(const LevelFile& level)
-{
-    std::set<int> seen;
-    std::vector<int> todo;
-    for (int c = 0; c < GRID_COLUMNS; c++)
-        todo.push_back((GRID_ROWS - 1) * GRID_COLUMNS + c);
-    while (!todo.empty()) {
-        const int cell = todo.back();
-        todo.pop_back();
-        if (level.codes[cell] == 1 || !seen.insert(cell).second)
-            continue;
-        const int row = cell / GRID_COLUMNS, column = cell % GRID_COLUMNS;
-        if (row > 0)
-            todo.push_back(cell - GRID_COLUMNS);
-        if (row < GRID_ROWS - 1)
-            todo.push_back(cell + GRID_COLUMNS);
-        if (column > 0)
-            todo.push_back(cell - 1);
-        if (column < GRID_COLUMNS - 1)
-            todo.push_back(cell + 1);
-    }
-    return seen;
-}
-
 }  // namespace
+
+TEST(LevelCheck, FindsWhatKeepsALevelFromBeingCleared)
+{
+    // A plain block boxed in by indestructible ones, a two-stage block and an arrow, a
+    // vanishing look that only the game makes, and a block in the pad's rows.
+    LevelFile level{};
+    auto put = [&](int row, int column, int kind) { level.codes[row * GRID_COLUMNS + column] = uint16_t(kind); };
+    for (int c = 0; c < 3; c++) {
+        put(0, c, 1);
+        put(2, c, 1);
+    }
+    put(1, 0, 1);
+    put(1, 2, 1);
+    put(1, 1, 3);   // walled in
+    put(5, 5, 2);   // two-stage
+    put(5, 6, 98);  // an arrow
+    put(6, 0, 120);
+    put(18, 4, 3);
+    const LevelCheck check = CheckLevel(level);
+    EXPECT_EQ(check.counted, 5);  // the plain blocks, the two-stage one, the arrow, the vanishing look
+    EXPECT_EQ(check.walledIn, std::vector<int>{13});
+    EXPECT_TRUE(check.twoStageWithBlasts);
+    EXPECT_EQ(check.gameOnly, std::vector<int>{72});
+    EXPECT_EQ(check.crowdingPad, std::vector<int>{220});
+    const std::vector<std::string> warnings = LevelWarnings(check);
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_EQ(warnings[0], "No ball can reach row 2, column 2.");
+
+    level.codes[13] = level.codes[220] = 0;
+    for (int cell : {65, 66, 72})
+        level.codes[cell] = 0;
+    EXPECT_EQ(LevelWarnings(CheckLevel(level)), std::vector<std::string>{"There are no blocks to clear."});
+}
 
 TEST(LevelData, EveryLevelLoadsAndCanBeCleared)
 {
@@ -92,26 +90,12 @@ TEST(LevelData, EveryLevelLoadsAndCanBeCleared)
         const LevelFile level = ReadLevel(n);
         EXPECT_TRUE(DataFileExists("Backs", level.background)) << level.background;
         EXPECT_TRUE(DataFileExists("Midi", level.song)) << level.song;
-        const std::set<int> reachable = Reachable(level);
-        int counted = 0;
-        bool twoStage = false, blast = false;
-        for (int cell = 0; cell < NUM_CELLS; cell++) {
-            const int kind = level.codes[cell];
-            ASSERT_LT(kind, NUM_BLOCK_KINDS);
-            EXPECT_TRUE(kind != 99 && (kind < 19 || kind > 24)) << "kind " << kind << " is no block to start with";
-            if (cell >= 17 * GRID_COLUMNS) {
-                EXPECT_EQ(kind, 0) << "cell " << cell << " crowds the pad";
-            }
-            if (Counts(kind)) {
-                counted++;
-                EXPECT_TRUE(reachable.count(cell)) << "cell " << cell << " is walled in";
-            }
-            twoStage = twoStage || kind == 2;
-            blast = blast || (kind >= 95 && kind <= 98) || kind == 90;
-        }
-        EXPECT_GT(counted, 0);
-        // A two-stage block caught half-broken by a blast or a fire ball is removed uncounted.
-        EXPECT_FALSE(twoStage && blast);
+        // Blocks to clear, every one of them within a ball's reach, no kind that only the
+        // game makes, the pad's rows left free, and no two-stage block a blast could strand.
+        const LevelCheck check = CheckLevel(level);
+        EXPECT_GT(check.counted, 0);
+        for (const std::string& warning : LevelWarnings(check))
+            ADD_FAILURE() << warning;
     }
 }
 

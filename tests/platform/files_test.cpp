@@ -73,7 +73,11 @@ TEST(Files, UserPathsFindAnExistingFileInAnyCaseOrNameANewOne)
     const std::string user = session.dir + "/user";
     EXPECT_EQ(I_UserPath("scores.cfg"), user + "/SCORES.CFG");
     EXPECT_EQ(I_UserPath("1.sav"), user + "/1.sav");
-    EXPECT_EQ(I_UserPath("missing\\1.sav"), "");
+    // A level set's files lie in a folder of its own, made by their first write.
+    EXPECT_EQ(I_UserPath("sets\\Mine\\1.sav"), user + "/sets/Mine/1.sav");
+    EXPECT_TRUE(I_WriteUserFile("sets\\Mine\\1.sav", "x", 1));
+    EXPECT_TRUE(fs::is_regular_file(user + "/sets/Mine/1.sav"));
+    EXPECT_EQ(I_UserPath("sets\\..\\1.sav"), "");
 }
 
 TEST(Files, MissingUserFolderIsCreated)

@@ -57,8 +57,8 @@ TEST(SavedGameFile, BothKindsHaveTheirSizeAndReadBackWhole)
         EXPECT_EQ(0, std::memcmp(back.players, game.players, kept * sizeof(SavedPlayer))) << players;
         EXPECT_EQ(back.currPlayer, players == 1 ? 0 : 1);
     }
-    EXPECT_STREQ(SaveFileName(1), "1.sav");
-    EXPECT_STREQ(SaveFileName(2), "2.sav");
+    EXPECT_EQ(SaveFileName(1), "1.sav");
+    EXPECT_EQ(SaveFileName(2), "2.sav");
 }
 
 TEST(SavedGameFile, FieldsLieWhereTheFileSaysLittleEndian)
@@ -74,6 +74,34 @@ TEST(SavedGameFile, FieldsLieWhereTheFileSaysLittleEndian)
     EXPECT_EQ(bytes[144 + 528 + 2], 7);  // cell 1's code
     EXPECT_EQ(at(1392 + 4), 3);          // player 2's lives
     EXPECT_EQ(at(2640), 1);              // whose turn it is
+}
+
+TEST(SavedGameFile, AGameOfALevelSetRecordsItsSet)
+{
+    SavedGame game = ValidGame();
+    std::strcpy(game.levelSet, "castle-0a1b2c3d");
+    const std::vector<uint8_t> bytes = EncodeSavedGame(game, 1);
+    ASSERT_EQ(bytes.size(), 1392u + 4 + 1 + 15);
+    SavedGame back{};
+    ASSERT_TRUE(ParseSavedGame(bytes.data(), bytes.size(), 1, back));
+    EXPECT_STREQ(back.levelSet, "castle-0a1b2c3d");
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    };
+    const Case spoilt[] = {
+        {"mark", 1392, 'X'}, {"length too long", 1396, 16}, {"length too short", 1396, 14}, {"odd character", 1400, '/'},
+    };
+    for (const Case& c : spoilt) {
+        std::vector<uint8_t> b = bytes;
+        b[c.at] = c.value;
+        EXPECT_FALSE(Parses(b, 1)) << c.what;
+    }
+    std::vector<uint8_t> b = bytes;
+    b.resize(1392 + 5);
+    b[1396] = 0;
+    EXPECT_FALSE(Parses(b, 1)) << "an empty name";
 }
 
 TEST(SavedGameFile, SpoiltFilesAreRefused)

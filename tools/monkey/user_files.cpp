@@ -26,7 +26,7 @@ struct Edges {
         p.score = Pick({INT32_MAX - 4, MAX_SCORE, MAX_SCORE - 5, 0});
         p.lives = Pick({MAX_LIVES, MAX_LIVES + 1, 1, 0});
         p.difficulty = 1 + Below(5);
-        p.level = Pick({LAST_LEVEL, 0, Below(NUM_LEVELS)});
+        p.level = Pick({NUM_LEVELS - 1, 0, Below(NUM_LEVELS)});
         std::snprintf(p.background, sizeof p.background, "Backs\\Tiles.pcx");
         std::snprintf(p.song, sizeof p.song, "%s", Below(2) ? "Midi\\Level1.mid" : "Midi\\");
         // Codes past the block pictures leave their cells as they were.
