@@ -36,9 +36,9 @@ const Action actions[CONTROL_COUNT] = {
 };
 
 // Keys a game gives a meaning of their own, whatever the controls: leaving, the frame rate,
-// fullscreen, the screenshot, and the developer's level keys.
-const uint8_t reservedKeys[] = {DIK_ESCAPE, DIK_F10, DIK_F11, DIK_F12, DIK_F9,  DIK_F8,   DIK_F7,
-                                DIK_MINUS,  DIK_EQUALS, DIK_HOME, DIK_END, DIK_PRIOR, DIK_NEXT};
+// fullscreen, the screenshot, the scaling, and the developer's level keys.
+const uint8_t reservedKeys[] = {DIK_ESCAPE, DIK_F10,    DIK_F11,  DIK_F12, DIK_F6,    DIK_F9,  DIK_F8,
+                                DIK_F7,     DIK_MINUS, DIK_EQUALS, DIK_HOME, DIK_END, DIK_PRIOR, DIK_NEXT};
 
 bool Reserved(uint8_t key)
 {

@@ -3,10 +3,12 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/display_settings.h"
 #include "platform/note.h"
 
 namespace {
@@ -159,11 +161,11 @@ bool I_DisplayedFrame(std::vector<uint8_t>& rgb)
     return true;
 }
 
-I_Rect I_FitDisplay(int outWidth, int outHeight)
+I_Rect I_FitDisplay(int outWidth, int outHeight, bool fit)
 {
     int w = I_SCREEN_WIDTH, h = I_SCREEN_HEIGHT;
     const int scale = std::min(outWidth / w, outHeight / h);
-    if (scale >= 1) {
+    if (scale >= 1 && !fit) {
         w *= scale;
         h *= scale;
     } else if (outWidth * 3 > outHeight * 4) {
@@ -174,6 +176,15 @@ I_Rect I_FitDisplay(int outWidth, int outHeight)
         h = w * 3 / 4;
     }
     return I_Rect{(outWidth - w) / 2, (outHeight - h) / 2, w, h};
+}
+
+void I_ToggleFit()
+{
+    displaySettings.fit = !displaySettings.fit;
+    if (!I_SaveDisplaySettings())
+        std::fprintf(stderr, "taltrix: cannot keep the scaling for later runs\n");
+    // The note makes a frame due, and the backend shows it at the new scaling.
+    I_ShowNote(displaySettings.fit ? "Fit to the screen" : "Whole pixels");
 }
 
 bool I_SetVideoMode(int width, int height, int bpp)

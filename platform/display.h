@@ -27,10 +27,22 @@ std::vector<uint8_t> I_FrameRgb(const uint8_t* pixels, int pitch, const uint8_t 
 // The display as the player sees it, as I_FrameRgb gives it; false before the mode is set.
 bool I_DisplayedFrame(std::vector<uint8_t>& rgb);
 
-// Where the 640 x 480 picture goes in an output of the given size: scaled by the largest
-// whole factor that fits, centred, 4:3 kept; an output smaller than the picture gets it
-// shrunk to fit.
-I_Rect I_FitDisplay(int outWidth, int outHeight);
+// Where the 640 x 480 picture goes in an output of the given size, centred: scaled by the
+// largest whole factor that fits (an output smaller than the picture gets it shrunk to fit),
+// or with fit on the largest 4:3 area of the output.
+I_Rect I_FitDisplay(int outWidth, int outHeight, bool fit);
+// The whole factor fit scaling first enlarges the picture by for an output of that size:
+// the smallest that reaches it.
+int I_FitWholeFactor(int outWidth, int outHeight);
+// Fit scaling into a picture of outWidth x outHeight 0xAARRGGBB pixels whose top-left pixel
+// is `out`: the picture enlarged by the whole factor, each pixel a square, then brought to
+// the output's size with linear filtering, so that only the edges between pixels blend.
+// Converts what the areas of the picture reach; `touched` receives those output rectangles.
+void I_FitAreas(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3], const std::vector<I_Rect>& areas,
+                uint32_t* out, int outPitch, int outWidth, int outHeight, std::vector<I_Rect>& touched);
+// Switches between whole and fit scaling, keeps the choice for later runs and says which is
+// on in a note.
+void I_ToggleFit();
 
 // Notes that a surface's pixels changed, all of them or an area: a change to the primary
 // surface makes a frame due, and the area is shown anew.

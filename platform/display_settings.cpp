@@ -1,6 +1,7 @@
 // The remembered window and mouse settings.
 #include "platform/display_settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,7 @@ I_DisplaySettings displaySettings;
 namespace {
 
 const char* const fileName = "display.cfg";   // in the user folder, beside the game's settings
-constexpr size_t maxFileBytes = 4096;   // the file is three short lines
+constexpr size_t maxFileBytes = 4096;   // the file is a few short lines
 
 bool ParseWhole(const std::string& text, long low, long high, long& out)
 {
@@ -26,7 +27,7 @@ bool ParseWhole(const std::string& text, long low, long high, long& out)
 }
 
 // Applies one "name value" line; false for an unknown, repeated or bad one.
-bool ParseLine(const std::string& line, I_DisplaySettings& out, int seen[3])
+bool ParseLine(const std::string& line, I_DisplaySettings& out, std::vector<std::string>& seen)
 {
     std::istringstream words(line);
     std::string name, value, extra;
@@ -37,10 +38,14 @@ bool ParseLine(const std::string& line, I_DisplaySettings& out, int seen[3])
         out.scale = int(whole);
     else if (name == "fullscreen" && ParseWhole(value, 0, 1, whole))
         out.fullscreen = whole == 1;
+    else if (name == "fit" && ParseWhole(value, 0, 1, whole))
+        out.fit = whole == 1;
     else if (name != "mouse-sensitivity" || !I_ParseSensitivity(value, out.mouseSensitivity))
         return false;
-    const int which = name == "scale" ? 0 : name == "fullscreen" ? 1 : 2;
-    return ++seen[which] == 1;
+    if (std::find(seen.begin(), seen.end(), name) != seen.end())
+        return false;
+    seen.push_back(name);
+    return true;
 }
 
 } // namespace
@@ -60,7 +65,7 @@ bool I_ParseSensitivity(const std::string& text, double& out)
 bool I_ParseDisplaySettings(const std::string& text, I_DisplaySettings& out)
 {
     out = I_DisplaySettings{};
-    int seen[3] = {};
+    std::vector<std::string> seen;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r')
@@ -77,9 +82,9 @@ bool I_ParseDisplaySettings(const std::string& text, I_DisplaySettings& out)
 
 std::string I_FormatDisplaySettings(const I_DisplaySettings& settings)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "scale %d\nfullscreen %d\nmouse-sensitivity %g\n",
-                  settings.scale, settings.fullscreen ? 1 : 0, settings.mouseSensitivity);
+    char text[160];
+    std::snprintf(text, sizeof text, "scale %d\nfullscreen %d\nmouse-sensitivity %g\nfit %d\n", settings.scale,
+                  settings.fullscreen ? 1 : 0, settings.mouseSensitivity, settings.fit ? 1 : 0);
     return text;
 }
 

@@ -6,8 +6,11 @@
 #include <map>
 
 #include "platform/backend.h"
+#include "platform/display.h"
 #include "platform/display_settings.h"
+#include "platform/keys.h"
 #include "platform/replay.h"
+#include "platform/screenshot.h"
 
 namespace {
 
@@ -117,6 +120,14 @@ bool I_ReadController(int handle, int* x, int* y, uint8_t buttons[32])
     if (buttons)
         std::memcpy(buttons, reading.buttons, sizeof reading.buttons);
     return true;
+}
+
+void I_PlatformKeyDown(uint8_t key)
+{
+    if (key == DIK_F12)
+        I_TakeScreenshot();
+    else if (key == DIK_F6)
+        I_ToggleFit();
 }
 
 void I_ResetInput()

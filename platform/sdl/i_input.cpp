@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "platform/screenshot.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace sdl {
@@ -92,8 +91,8 @@ void HandleKey(const SDL_KeyboardEvent& e)
             return;
     }
     const uint8_t key = scancodeToKey[scancode];
-    if (down && !e.repeat && key == DIK_F12)
-        I_TakeScreenshot();
+    if (down && !e.repeat)
+        I_PlatformKeyDown(key);
     if (down && charCapture && I_KeyControlChar(key))
         I_PostMessage(I_MSG_CHAR, I_KeyControlChar(key));
     if (key)

@@ -1,5 +1,6 @@
 // The real display: a window showing the 640 x 480 picture through the palette, scaled by
-// a whole factor (shrunk to fit a smaller window), black around it.
+// a whole factor (shrunk to fit a smaller window) or fitted to the window's largest 4:3
+// area, black around it.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,10 +27,12 @@ SDL_Window* window;                // the game window
 // the player names in SDL_RENDER_DRIVER) SDL's renderer shows frames from a texture.
 SDL_Renderer* renderer;            // null while the window's own pixels are used
 SDL_Texture* texture;              // the renderer's copy of the last frame
+SDL_Texture* enlarged;             // the renderer's frame enlarged by a whole factor, for fit scaling
 SDL_Surface* frame;                // a frame to be stretched or converted into the window, made
                                    // the first time one is
 SDL_Surface* painted;              // the window pixels the border was last painted in
 int paintedW, paintedH;            // and their size then
+bool paintedFit;                   // and whether they were painted fitted
 bool fullscreen;                   // the window covers the desktop
 Uint32 settledAt;                  // SDL ticks of the last change that moves the focus by itself
 // Losing the focus ends the game, so a loss the program caused itself (a switch to or
@@ -48,6 +51,36 @@ int StartScale(int remembered)
                       remembered > 0 ? int(I_MAX_WINDOW_SCALE) : maxStartScale);
 }
 
+// The texture to stretch into the picture's place: the frame itself for whole scaling, or
+// for fit scaling the frame enlarged by the whole factor with each pixel a square, which is
+// then stretched linearly. A renderer that cannot draw into a texture stretches the frame.
+SDL_Texture* FittedTexture(const I_Rect& fit)
+{
+    const int whole = I_FitWholeFactor(fit.w, fit.h);
+    const bool exact = fit.w == whole * I_SCREEN_WIDTH && fit.h == whole * I_SCREEN_HEIGHT;
+    SDL_SetTextureScaleMode(texture, displaySettings.fit && !exact ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (!displaySettings.fit || exact || !SDL_RenderTargetSupported(renderer))
+        return texture;
+    int w = 0, h = 0;
+    if (enlarged && (SDL_QueryTexture(enlarged, nullptr, nullptr, &w, &h) != 0 || w != whole * I_SCREEN_WIDTH)) {
+        SDL_DestroyTexture(enlarged);
+        enlarged = nullptr;
+    }
+    if (!enlarged) {
+        enlarged = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     whole * I_SCREEN_WIDTH, whole * I_SCREEN_HEIGHT);
+        if (!enlarged)
+            return texture;
+        SDL_SetTextureBlendMode(enlarged, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(enlarged, SDL_ScaleModeLinear);
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer, enlarged);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return enlarged;
+}
+
 // Shows the last frame again (after an expose or a resize). The window's own pixels still
 // hold it unless the window changed size; then the next frame due paints them afresh.
 void Redraw()
@@ -59,14 +92,14 @@ void Redraw()
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const I_Rect fit = I_FitDisplay(w, h);
+    const I_Rect fit = I_FitDisplay(w, h, displaySettings.fit);
     const SDL_Rect where{fit.x, fit.y, fit.w, fit.h};
     // Black around the picture; a picture that fills the window has nothing around it.
     if (fit.w != w || fit.h != h) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
-    SDL_RenderCopy(renderer, texture, nullptr, &where);
+    SDL_RenderCopy(renderer, FittedTexture(fit), nullptr, &where);
     SDL_RenderPresent(renderer);
 }
 
@@ -90,14 +123,31 @@ bool Is32BitColour(const SDL_Surface* s)
     return s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-// Window rectangles of the picture's areas where it lies in the window at a whole scale.
-const std::vector<SDL_Rect>& WindowRects(const std::vector<I_Rect>& areas, const I_Rect& fit, int scale)
+// Window rectangles of areas of the picture's place.
+const std::vector<SDL_Rect>& WindowRects(const std::vector<I_Rect>& areas, const I_Rect& fit)
 {
     static std::vector<SDL_Rect> rects;
     rects.clear();
     for (const I_Rect& a : areas)
-        rects.push_back({fit.x + a.x * scale, fit.y + a.y * scale, a.w * scale, a.h * scale});
+        rects.push_back({fit.x + a.x, fit.y + a.y, a.w, a.h});
     return rects;
+}
+
+// The first pixel of the picture's place in 32-bit window pixels.
+uint32_t* PlaceIn(SDL_Surface* out, const I_Rect& fit)
+{
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(fit.y) * out->pitch) + fit.x;
+}
+
+// A frame the size of the picture's place, for window pixels SDL has to convert: made again
+// when the place changes size, and then filled whole.
+bool FrameOfSize(int w, int h)
+{
+    if (frame && frame->w == w && frame->h == h)
+        return false;
+    SDL_FreeSurface(frame);
+    frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    return true;
 }
 
 void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
@@ -105,11 +155,11 @@ void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3
     SDL_Surface* out = SDL_GetWindowSurface(window);
     if (!out)
         return;
-    const I_Rect fit = I_FitDisplay(out->w, out->h);
+    const I_Rect fit = I_FitDisplay(out->w, out->h, displaySettings.fit);
     // New window pixels get the whole picture, and black around it once; a picture that
     // fills the window leaves them to the picture rather than writing them twice. Pixels
     // the window keeps get only what changed since they were painted.
-    const bool fresh = out != painted || out->w != paintedW || out->h != paintedH;
+    const bool fresh = out != painted || out->w != paintedW || out->h != paintedH || paintedFit != displaySettings.fit;
     if (fresh) {
         MapPixels(out);
         if (fit.w != out->w || fit.h != out->h)
@@ -117,28 +167,45 @@ void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3
         painted = out;
         paintedW = out->w;
         paintedH = out->h;
+        paintedFit = displaySettings.fit;
     }
     static const std::vector<I_Rect> whole = {{0, 0, I_SCREEN_WIDTH, I_SCREEN_HEIGHT}};
     const std::vector<I_Rect>& areas = fresh ? whole : I_ChangedAreas();
     if (areas.empty())
         return;
     const int scale = fit.w / I_SCREEN_WIDTH;
-    if (Is32BitColour(out) && scale >= 1 && fit.w == scale * I_SCREEN_WIDTH && fit.h == scale * I_SCREEN_HEIGHT) {
+    const bool wholeScale = scale >= 1 && fit.w == scale * I_SCREEN_WIDTH && fit.h == scale * I_SCREEN_HEIGHT;
+    if (Is32BitColour(out) && (wholeScale || displaySettings.fit)) {
         if (SDL_LockSurface(out) != 0)
             return;
-        auto* origin = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(fit.y) * out->pitch);
-        I_ConvertAreas(pixels, pitch, rgb, areas, origin + fit.x, out->pitch / 4, scale);
+        static std::vector<I_Rect> touched;
+        if (wholeScale) {
+            I_ConvertAreas(pixels, pitch, rgb, areas, PlaceIn(out, fit), out->pitch / 4, scale);
+            touched.clear();
+            for (const I_Rect& a : areas)
+                touched.push_back({a.x * scale, a.y * scale, a.w * scale, a.h * scale});
+        } else {
+            I_FitAreas(pixels, pitch, rgb, areas, PlaceIn(out, fit), out->pitch / 4, fit.w, fit.h, touched);
+        }
         SDL_UnlockSurface(out);
-        const std::vector<SDL_Rect>& rects = WindowRects(areas, fit, scale);
+        const std::vector<SDL_Rect>& rects = WindowRects(touched, fit);
         SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
         return;
     }
-    // A window smaller than the picture, or pixels in another format: SDL converts.
-    if (!frame)
-        frame = SDL_CreateRGBSurfaceWithFormat(0, I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+    // A window smaller than the picture, or pixels in another format: SDL converts, and
+    // stretches a whole-scaled picture; a fitted one is fitted into the frame first.
+    const bool fitted = displaySettings.fit;
+    const bool fullFrame = FrameOfSize(fitted ? fit.w : I_SCREEN_WIDTH, fitted ? fit.h : I_SCREEN_HEIGHT);
     if (!frame)
         return;
-    I_ConvertAreas(pixels, pitch, rgb, areas, static_cast<uint32_t*>(frame->pixels), frame->pitch / 4);
+    const std::vector<I_Rect>& changed = fullFrame ? whole : areas;
+    auto* framePixels = static_cast<uint32_t*>(frame->pixels);
+    if (fitted) {
+        static std::vector<I_Rect> touched;
+        I_FitAreas(pixels, pitch, rgb, changed, framePixels, frame->pitch / 4, fit.w, fit.h, touched);
+    } else {
+        I_ConvertAreas(pixels, pitch, rgb, changed, framePixels, frame->pitch / 4);
+    }
     SDL_Rect where{fit.x, fit.y, fit.w, fit.h};
     SDL_BlitScaled(frame, nullptr, out, &where);
     SDL_UpdateWindowSurface(window);
@@ -248,6 +315,8 @@ void RememberWindow()
 
 void VideoShutdown()
 {
+    if (enlarged)
+        SDL_DestroyTexture(enlarged);
     if (texture)
         SDL_DestroyTexture(texture);
     if (renderer)
@@ -256,6 +325,7 @@ void VideoShutdown()
         SDL_DestroyWindow(window);
     SDL_FreeSurface(frame);
     texture = nullptr;
+    enlarged = nullptr;
     renderer = nullptr;
     window = nullptr;
     frame = nullptr;

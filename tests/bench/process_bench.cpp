@@ -178,9 +178,40 @@ void BM_StartUpToMenu(benchmark::State& state)
 }
 BENCHMARK(BM_StartUpToMenu)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A window manager on the display, for as long as it lives: without one, X leaves a
+// fullscreen window at its windowed size.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        char name[] = "openbox";
+        char* argv[] = {name, nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid, name, &quiet, nullptr, argv, environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&quiet);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    ~WindowManager()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+private:
+    pid_t pid = -1;
+};
+
 // A game on the last level in a window, the pad playing by itself: the CPU time of all the
-// program's threads over ten seconds of play after two of warming up.
-void BM_WindowedGame(benchmark::State& state)
+// program's threads over ten seconds of play after two of warming up. `displayCfg` is the
+// display.cfg the run starts with.
+void MeasureWindowedGame(benchmark::State& state, const std::string& displayCfg)
 {
     if (!HaveDisplay(state))
         return;
@@ -188,6 +219,8 @@ void BM_WindowedGame(benchmark::State& state)
     for (auto _ : state) {
         const std::string dir = RunDir();
         const std::string frames = dir + "/frames.txt";
+        std::filesystem::create_directories(dir + "/user");
+        std::ofstream(dir + "/user/display.cfg") << displayCfg;
         const pid_t pid = StartGame(dir, {"--start-game", "--autoplay", "--no-die", "--level", "30", "--until-ms",
                                           std::to_string(warmMs + measuredMs + 1000), "--frame-log", frames});
         if (pid < 0) {
@@ -213,7 +246,22 @@ void BM_WindowedGame(benchmark::State& state)
         std::filesystem::remove_all(dir);
     }
 }
+
+// At the window's own scale (2 on a screen of 1280 x 1024).
+void BM_WindowedGame(benchmark::State& state)
+{
+    MeasureWindowedGame(state, "");
+}
 BENCHMARK(BM_WindowedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Fullscreen with fit scaling, under a window manager that lets the window cover the screen
+// (on a screen of 1920 x 1080 the picture fills 1440 x 1080).
+void BM_FullscreenFitGame(benchmark::State& state)
+{
+    const WindowManager manager;
+    MeasureWindowedGame(state, "fullscreen 1\nfit 1\n");
+}
+BENCHMARK(BM_FullscreenFitGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ten minutes of a headless game (24,000 frames in virtual time): the peak resident size.
 void BM_GameMemory(benchmark::State& state)

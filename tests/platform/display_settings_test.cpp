@@ -39,6 +39,7 @@ TEST(DisplaySettings, FilesGoodAndBad)
         {"scale 2\nfullscreen 1\nmouse-sensitivity 1.5\n", true, {2, true, 1.5}},
         {"mouse-sensitivity 0.25\r\n\r\nscale 4\r\n", true, {4, false, 0.25}},
         {"fullscreen 1", true, {0, true, 1}},
+        {"fit 1\nscale 3\n", true, {3, false, 1, true}},
         {"", true, defaults},
         // Anything wrong gives all the defaults, not just the wrong line's.
         {"scale 2\nfullscreen 2\n", false, defaults},
@@ -47,6 +48,8 @@ TEST(DisplaySettings, FilesGoodAndBad)
         {"scale 2x\n", false, defaults},
         {"scale 99999999999999999999\n", false, defaults},
         {"scale 2\nscale 3\n", false, defaults},
+        {"fit 1\nfit 0\n", false, defaults},
+        {"fit 2\n", false, defaults},
         {"scale\n", false, defaults},
         {"scale 2 3\n", false, defaults},
         {"volume 5\n", false, defaults},
@@ -66,7 +69,7 @@ TEST(DisplaySettings, FilesGoodAndBad)
 
 TEST(DisplaySettings, WhatIsWrittenReadsBack)
 {
-    const I_DisplaySettings kept{5, true, 0.1};
+    const I_DisplaySettings kept{5, true, 0.1, true};
     I_DisplaySettings read;
     ASSERT_TRUE(I_ParseDisplaySettings(I_FormatDisplaySettings(kept), read));
     EXPECT_TRUE(read == kept);
@@ -101,6 +104,20 @@ TEST(DisplaySettings, TheSensitivityOptionIsKeptAndScalesTheMouseWithoutLosingFr
     EXPECT_EQ(MouseX(), 2);
     I_WaitTicks(I_GetTicks(), 10);
     EXPECT_EQ(MouseX(), 0);   // half a pixel back
+    session.Finish();
+    displaySettings = I_DisplaySettings{};
+}
+
+TEST(DisplaySettings, F6SwitchesTheScalingAndKeepsItForLaterRuns)
+{
+    HeadlessSession session({}, "100 tap F6\n300 tap F6\n500 tap F6\n");
+    ASSERT_TRUE(session.ok);
+    const std::string file = session.dir + "/user/display.cfg";
+    for (bool fit : {true, false, true}) {
+        I_WaitTicks(I_GetTicks(), 200);
+        EXPECT_EQ(displaySettings.fit, fit);
+        EXPECT_NE(ReadText(file).find(fit ? "fit 1\n" : "fit 0\n"), std::string::npos) << ReadText(file);
+    }
     session.Finish();
     displaySettings = I_DisplaySettings{};
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/display.h"
+#include "platform/display_settings.h"
 #include "platform/note.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -153,7 +154,7 @@ TEST_F(RealBackend, TheWindowIsRememberedForTheNextRun)
 namespace {
 
 // The window's pixels against the picture on the display (with the note over it while one
-// is up) converted whole at the window's scale, black around it.
+// is up) converted whole at the window's scale, or fitted whole, black around it.
 void ExpectTheWindowShowsTheDisplay(const char* when)
 {
     SCOPED_TRACE(when);
@@ -170,9 +171,15 @@ void ExpectTheWindowShowsTheDisplay(const char* when)
     I_GetPalette(rgb);
     if (I_NoteShowing())
         I_DrawNote(picture.data(), 640, rgb);
-    const I_Rect fit = I_FitDisplay(window->w, window->h);
+    const I_Rect fit = I_FitDisplay(window->w, window->h, displaySettings.fit);
     std::vector<uint32_t> expected(size_t(window->w) * window->h, 0);
-    I_ConvertFrame(picture.data(), 640, rgb, &expected[size_t(fit.y) * window->w + fit.x], window->w, fit.w / 640);
+    uint32_t* place = &expected[size_t(fit.y) * window->w + fit.x];
+    if (displaySettings.fit) {
+        std::vector<I_Rect> touched;
+        I_FitAreas(picture.data(), 640, rgb, {{0, 0, 640, 480}}, place, window->w, fit.w, fit.h, touched);
+    } else {
+        I_ConvertFrame(picture.data(), 640, rgb, place, window->w, fit.w / 640);
+    }
     int wrong = 0;
     for (int y = 0; y < window->h; y++) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(window->pixels) + y * window->pitch);
@@ -199,7 +206,7 @@ protected:
     }
 };
 
-void ShowFramesAndCompareTheWindow()
+void ShowFramesAndCompareTheWindow(int windowW = 1300, int windowH = 1000)
 {
     ASSERT_TRUE(I_SetVideoMode(640, 480, 8));
     I_Surface* display = I_PrimarySurface();
@@ -209,8 +216,8 @@ void ShowFramesAndCompareTheWindow()
     I_SetPalette(rgb);
     I_FillSurface(display, 3);
     ExpectTheWindowShowsTheDisplay("the first frame");
-    // A window twice the picture's size and a border: new pixels get the whole picture.
-    SDL_SetWindowSize(sdl::Window(), 1300, 1000);
+    // A larger window: new pixels get the whole picture.
+    SDL_SetWindowSize(sdl::Window(), windowW, windowH);
     I_FillSurface(display, 4);
     ExpectTheWindowShowsTheDisplay("a larger window");
 
@@ -263,4 +270,48 @@ TEST_F(RealBackend, TheWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted)
 TEST_F(RealBackendThroughRenderer, TheWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted)
 {
     ShowFramesAndCompareTheWindow();
+}
+
+// Fit scaling, switched on as F6 does and kept for later runs: a handheld's screen and a
+// wide one, and a window that is an exact multiple of the picture.
+TEST_F(RealBackend, AFittedWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted)
+{
+    I_ToggleFit();
+    std::ifstream kept(dir + "/user/display.cfg");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(kept), {}).find("fit 1\n"), std::string::npos);
+    ShowFramesAndCompareTheWindow(1280, 800);
+    ShowFramesAndCompareTheWindow(1920, 1080);
+    ShowFramesAndCompareTheWindow(1280, 960);
+}
+
+// Through a renderer the picture is enlarged by a texture and stretched by SDL: one colour
+// fills the fitted place exactly, black around it.
+TEST_F(RealBackendThroughRenderer, AFittedWindowFillsTheLargestFourByThreeArea)
+{
+    ASSERT_TRUE(I_SetVideoMode(640, 480, 8));
+    uint8_t rgb[256 * 3] = {};
+    rgb[3 * 3] = 200;
+    I_SetPalette(rgb);
+    I_FillSurface(I_PrimarySurface(), 3);
+    I_ToggleFit();
+    I_ClearNote();
+    SDL_SetWindowSize(sdl::Window(), 1280, 800);
+    I_MarkFrameDue();
+    I_WaitVBlank();
+    SDL_Surface* window = SDL_GetWindowSurface(sdl::Window());
+    ASSERT_NE(window, nullptr);
+    const I_Rect fit = I_FitDisplay(window->w, window->h, true);
+    EXPECT_EQ(fit.w, 1066);
+    auto red = [window](int x, int y) {
+        SDL_Color c{};
+        const auto* row = static_cast<const uint8_t*>(window->pixels) + y * window->pitch;
+        SDL_GetRGB(reinterpret_cast<const uint32_t*>(row)[x], window->format, &c.r, &c.g, &c.b);
+        return int(c.r);
+    };
+    for (int y : {fit.y, fit.y + fit.h / 2, fit.y + fit.h - 1}) {
+        EXPECT_EQ(red(fit.x, y), 200) << y;
+        EXPECT_EQ(red(fit.x + fit.w - 1, y), 200) << y;
+        EXPECT_EQ(red(fit.x - 1, y), 0) << y;
+        EXPECT_EQ(red(fit.x + fit.w, y), 0) << y;
+    }
 }

@@ -168,28 +168,82 @@ TEST(Display, OnlyTheGameModeIsOfferedAndSettingItAsksForAPaint)
     I_Shutdown();
 }
 
-TEST(Display, ThePictureIsScaledByWholeFactorsAndCentred)
+TEST(Display, ThePictureIsScaledByWholeFactorsOrFittedAndCentred)
 {
     struct Case {
         int outW, outH;
-        I_Rect expected;
+        I_Rect whole, fit;
+        int factor;  // fit scaling's first, whole enlargement: the smallest reaching the place
     };
     const Case cases[] = {
-        {640, 480, {0, 0, 640, 480}},
-        {1920, 1080, {320, 60, 1280, 960}},
-        {1300, 2000, {10, 520, 1280, 960}},
-        {1279, 959, {319, 239, 640, 480}},
-        {2560, 1440, {320, 0, 1920, 1440}},
-        {320, 480, {0, 120, 320, 240}},
-        {400, 200, {67, 0, 266, 200}},
+        {640, 480, {0, 0, 640, 480}, {0, 0, 640, 480}, 1},
+        {1920, 1080, {320, 60, 1280, 960}, {240, 0, 1440, 1080}, 3},
+        {1280, 800, {320, 160, 640, 480}, {107, 0, 1066, 800}, 2},
+        {1280, 720, {320, 120, 640, 480}, {160, 0, 960, 720}, 2},
+        {1366, 768, {363, 144, 640, 480}, {171, 0, 1024, 768}, 2},
+        {1280, 1024, {0, 32, 1280, 960}, {0, 32, 1280, 960}, 2},
+        {2560, 1440, {320, 0, 1920, 1440}, {320, 0, 1920, 1440}, 3},
+        {3840, 2160, {640, 120, 2560, 1920}, {480, 0, 2880, 2160}, 5},
+        {1300, 2000, {10, 520, 1280, 960}, {0, 512, 1300, 975}, 3},
+        {1279, 959, {319, 239, 640, 480}, {0, 0, 1278, 959}, 2},
+        {320, 480, {0, 120, 320, 240}, {0, 120, 320, 240}, 1},
+        {400, 200, {67, 0, 266, 200}, {67, 0, 266, 200}, 1},
+    };
+    auto expectRect = [](const I_Rect& r, const I_Rect& expected) {
+        EXPECT_EQ(r.x, expected.x);
+        EXPECT_EQ(r.y, expected.y);
+        EXPECT_EQ(r.w, expected.w);
+        EXPECT_EQ(r.h, expected.h);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outW << " x " << c.outH);
-        const I_Rect r = I_FitDisplay(c.outW, c.outH);
-        EXPECT_EQ(r.x, c.expected.x);
-        EXPECT_EQ(r.y, c.expected.y);
-        EXPECT_EQ(r.w, c.expected.w);
-        EXPECT_EQ(r.h, c.expected.h);
+        expectRect(I_FitDisplay(c.outW, c.outH, false), c.whole);
+        const I_Rect fit = I_FitDisplay(c.outW, c.outH, true);
+        expectRect(fit, c.fit);
+        EXPECT_EQ(I_FitWholeFactor(fit.w, fit.h), c.factor);
+    }
+}
+
+// Fit scaling keeps the picture's pixels solid and blends only where two of them meet: one
+// bright column in black comes out as one run, of its full colour but for at most one
+// blended column either side, where the picture puts it; and the rest stays black.
+TEST(Display, FitScalingBlendsOnlyTheEdgesBetweenPixels)
+{
+    std::vector<uint8_t> pixels(640 * 480, 0);
+    for (int y = 0; y < 480; y++)
+        pixels[y * 640 + 300] = 1;
+    uint8_t rgb[256 * 3] = {};
+    rgb[3] = rgb[4] = rgb[5] = 255;
+    for (const auto& [w, h] : {std::pair{1440, 1080}, std::pair{1066, 800}, std::pair{960, 720}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        std::vector<uint32_t> out(size_t(w) * h, 0);
+        std::vector<I_Rect> touched;
+        I_FitAreas(pixels.data(), 640, rgb, {{0, 0, 640, 480}}, out.data(), w, w, h, touched);
+        ASSERT_EQ(touched.size(), 1u);
+        EXPECT_EQ(touched[0].w, w);
+        EXPECT_EQ(touched[0].h, h);
+        const uint32_t* row = &out[size_t(h / 2) * w];
+        int full = 0, blended = 0, first = -1, last = -1;
+        for (int x = 0; x < w; x++) {
+            const uint32_t c = row[x] & 0xFFFFFF;
+            full += c == 0xFFFFFF;
+            blended += c != 0 && c != 0xFFFFFF;
+            if (c) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        EXPECT_GE(full, 1);
+        EXPECT_LE(full, (w + 639) / 640);
+        EXPECT_LE(blended, 2);
+        EXPECT_EQ(last - first + 1, full + blended);  // one run
+        EXPECT_NEAR(first, 300.0 * w / 640, 2.0);
+        // A change elsewhere reaches only its own neighbourhood of the output.
+        I_FitAreas(pixels.data(), 640, rgb, {{0, 0, 16, 1}}, out.data(), w, w, h, touched);
+        ASSERT_EQ(touched.size(), 1u);
+        EXPECT_EQ(touched[0].x, 0);
+        EXPECT_LE(touched[0].w, 16 * w / 640 + 2);
+        EXPECT_LE(touched[0].h, h / 480 + 2);
     }
 }
 
