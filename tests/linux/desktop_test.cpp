@@ -84,7 +84,7 @@ TEST(Desktop, TheMouseSensitivityOptionIsCheckedAndKept)
 {
     const GameRun kept = RunGame("", 100, {"--mouse-sensitivity", "2.5"});
     EXPECT_EQ(kept.exitCode, 0) << kept.output;
-    EXPECT_EQ(kept.Read("display.cfg"), "scale 0\nfullscreen 0\nmouse-sensitivity 2.5\n");
+    EXPECT_EQ(kept.Read("display.cfg"), "scale 0\nfullscreen 0\nmouse-sensitivity 2.5\nfit 0\n");
     fs::remove_all(kept.dir);
     for (const char* bad : {"0", "10.5", "fast", ""}) {
         const GameRun run = RunGame("", 100, {"--mouse-sensitivity", bad});
