@@ -46,6 +46,20 @@ uint64_t CellsOf(int x0, int x1)
     return (allCells >> (cellsPerRow - (last - first))) << first;
 }
 
+// Whether N words are the same in both.
+template <int N>
+bool SameWords(const uint8_t* a, const uint8_t* b)
+{
+    uint64_t differ = 0;
+    for (int k = 0; k < N; k++) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a + 8 * k, 8);
+        std::memcpy(&wb, b + 8 * k, 8);
+        differ |= wa ^ wb;
+    }
+    return differ == 0;
+}
+
 // The cell column x lies in.
 uint64_t CellBit(int x)
 {
@@ -234,16 +248,13 @@ void I_CopyIntoPrimaryRow(uint8_t* row, int y, int x, const uint8_t* from, int w
     uint8_t* to = row + x;
     if (std::memcmp(to, from, size_t(w)) == 0)
         return;
-    // A word at a time: only the words that differ are written, and their cells noted.
+    // A cell's width at a time: only what differs is written, and its cells noted.
     uint64_t cells = 0;
     int i = 0;
-    for (; i + 8 <= w; i += 8) {
-        uint64_t was, now;
-        std::memcpy(&was, to + i, 8);
-        std::memcpy(&now, from + i, 8);
-        if (was != now) {
-            std::memcpy(to + i, &now, 8);
-            cells |= CellBit(x + i) | CellBit(x + i + 7);
+    for (; i + 16 <= w; i += 16) {
+        if (!SameWords<2>(to + i, from + i)) {
+            std::memcpy(to + i, from + i, 16);
+            cells |= CellBit(x + i) | CellBit(x + i + 15);
         }
     }
     for (; i < w; i++) {

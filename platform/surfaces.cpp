@@ -17,26 +17,31 @@ namespace {
 // Keeps surfaces far below anything that could exhaust memory by a bad size.
 constexpr int maxSurfaceSide = 8192;
 
-// 0xFF in every byte of the word that is not 0, without a carry from one byte to the next.
-uint64_t NonZeroBytes(uint64_t v)
+// Lays N pixels of the source over the destination's but where they are colour 0: a
+// transparent pixel is 0, so the source's pixels go over the kept ones as they are. A
+// vector of pixels is handled at once where the processor has vector instructions.
+template <int N>
+void LayOver(uint8_t* dst, const uint8_t* src)
 {
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t high = (((v & low7) + low7) | v) & ~low7;
-    return (high >> 7) * 0xFF;
+    typedef uint8_t Pixels __attribute__((vector_size(N)));
+    Pixels from, to;
+    std::memcpy(&from, src, N);
+    std::memcpy(&to, dst, N);
+    to = (to & reinterpret_cast<Pixels>(from == 0)) | from;
+    std::memcpy(dst, &to, N);
 }
 
-// Copies one row but its colour-0 pixels, eight at a time: a keyed row has no branch a
-// pixel, where the field's big keyed blits spend their time.
+// Copies one row but its colour-0 pixels, sixteen at a time: a keyed row has no branch a
+// pixel, where the field's big keyed blits spend their time. Frames are padded to eight
+// pixels, so most rows end in one step of eight.
 void CopyKeyedRow(uint8_t* dst, const uint8_t* src, int w)
 {
     int x = 0;
-    for (; x + 8 <= w; x += 8) {
-        uint64_t from, to;
-        std::memcpy(&from, src + x, 8);
-        std::memcpy(&to, dst + x, 8);
-        const uint64_t take = NonZeroBytes(from);
-        to = (to & ~take) | (from & take);
-        std::memcpy(dst + x, &to, 8);
+    for (; x + 16 <= w; x += 16)
+        LayOver<16>(dst + x, src + x);
+    if (x + 8 <= w) {
+        LayOver<8>(dst + x, src + x);
+        x += 8;
     }
     for (; x < w; x++)
         if (src[x] != 0)

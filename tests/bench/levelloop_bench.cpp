@@ -4,70 +4,25 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/shell.h"
-#include "app/state.h"
-#include "audio/sound.h"
 #include "game/blocks.h"
 #include "game/enemies.h"
-#include "game/lives.h"
 #include "game/specials.h"
 #include "game/world.h"
-#include "gamemode/autoplay.h"
 #include "gamemode/frame.h"
 #include "gamemode/levels.h"
-#include "gamemode/setup.h"
-#include "gfx/buffer.h"
-#include "input/input.h"
-#include "platform/platform.h"
 
+#include "bench/game_start.h"
 #include "bench/percentile.h"
 
 namespace {
-
-// Brings the program up as its start-up does, and starts a game on the last level.
-bool StartBusyGame()
-{
-    I_Options options;
-    options.headless = true;
-    options.dataDir = TALTRIX_DATA;
-    options.userDir = (std::filesystem::temp_directory_path() / "taltrix_levelloop_bench").string();
-    std::string error;
-    if (!I_Init(options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    SetupPalettes();
-    screen.InitDirectX();
-    screen.SetVideoMode(I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 8);
-    CheckInputs();
-    DSound_Init(100);
-    LoadSoundGroups();
-    shadowSetting = 1;
-    numPlayers = playersLeft = 1;
-    inGame[0] = 1;
-    SetDifficulty(0, 3);
-    startLevelOption = NUM_LEVELS - 1;
-    autoplayOn = 1;
-    noDie = 1;
-    programState = MODE_GAME;
-    if (!GameInit())
-        return false;
-    windowPainted = 1;
-    return true;
-}
 
 // The last level afresh, played up to its first moving frame, with every Multi-Ball block
 // letting its balls go as if the ball had hit it.
 bool StartBusyLevel()
 {
-    static const bool started = StartBusyGame();
-    if (!started || !StartLevel(NUM_LEVELS - 1, 1))
+    if (!StartGameOnLastLevel() || !StartLevel(NUM_LEVELS - 1, 1))
         return false;
     while (gamePhase != GamePhase::Play)
         LevelLoop();

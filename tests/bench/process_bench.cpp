@@ -1,9 +1,10 @@
 // The whole program as a player meets it: how long it takes to show its menu, the share of
-// a core a game in a window costs at 40 frames a second, and the memory a game holds.
-// The windowed figures need a display: run under `xvfb-run -a`.
+// a core a game and the menu in a window cost, the X server's share beside the game's, and
+// the memory a game holds. The windowed figures start an X server of their own (Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -111,13 +112,66 @@ size_t LineCount(const std::string& file)
     return lines;
 }
 
-bool HaveDisplay(benchmark::State& state)
-{
-    if (std::getenv("DISPLAY"))
-        return true;
-    state.SkipWithError("needs a display: run under xvfb-run -a");
-    return false;
-}
+// A virtual X server of the benchmark's own, in 24-bit colour; at 1280 x 1024 the game's
+// window opens at twice the picture's size. What it spends drawing the window is paid by
+// the player too, so its CPU time is read beside the game's.
+class XServer {
+public:
+    explicit XServer(int width = 1280, int height = 1024)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                          std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                          "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&quiet);
+        close(ready[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        pollfd wait{ready[0], POLLIN, 0};
+        char c = 0;
+        while (pid > 0 && poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!number.empty()) {
+            display = ":" + number;
+            setenv("DISPLAY", display.c_str(), 1);
+        }
+    }
+    ~XServer()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // False with the benchmark skipped when no server could be started.
+    bool Ready(benchmark::State& state) const
+    {
+        if (!display.empty())
+            return true;
+        state.SkipWithError("needs Xvfb (scripts/install-deps installs it)");
+        return false;
+    }
+    pid_t Pid() const { return pid; }
+
+private:
+    pid_t pid = -1;
+    std::string display;
+};
 
 // The next line of the frame log ("ms hash"), or "" once it ends or ten seconds have passed.
 std::string NextLine(int log, Clock::time_point start)
@@ -144,7 +198,8 @@ std::string NextLine(int log, Clock::time_point start)
 // The frame log is a pipe, so each line arrives as its frame is shown.
 void BM_StartUpToMenu(benchmark::State& state)
 {
-    if (!HaveDisplay(state))
+    const XServer server;
+    if (!server.Ready(state))
         return;
     std::vector<double> firstFrameMs, menuMs;
     for (auto _ : state) {
@@ -208,31 +263,31 @@ private:
     pid_t pid = -1;
 };
 
-// A game on the last level in a window, the pad playing by itself: the CPU time of all the
-// program's threads over ten seconds of play after two of warming up. `displayCfg` is the
-// display.cfg the run starts with.
-void MeasureWindowedGame(benchmark::State& state, const std::string& displayCfg)
+// The CPU time of the game's threads and of the X server over ten seconds on the server's
+// display, after two of warming up: shares of one core, and the frames shown meanwhile.
+// `displayCfg` is the display.cfg the run starts with.
+void MeasureWindowed(benchmark::State& state, const XServer& server, const std::vector<std::string>& options,
+                     const std::string& displayCfg = "")
 {
-    if (!HaveDisplay(state))
-        return;
     constexpr int warmMs = 2000, measuredMs = 10000;
     for (auto _ : state) {
         const std::string dir = RunDir();
         const std::string frames = dir + "/frames.txt";
         std::filesystem::create_directories(dir + "/user");
         std::ofstream(dir + "/user/display.cfg") << displayCfg;
-        const pid_t pid = StartGame(dir, {"--start-game", "--autoplay", "--no-die", "--level", "30", "--until-ms",
-                                          std::to_string(warmMs + measuredMs + 1000), "--frame-log", frames});
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--until-ms", std::to_string(warmMs + measuredMs + 1000), "--frame-log", frames});
+        const pid_t pid = StartGame(dir, args);
         if (pid < 0) {
             state.SkipWithError("the game did not start");
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(warmMs));
-        const double cpu0 = CpuMs(pid);
+        const double game0 = CpuMs(pid), x0 = CpuMs(server.Pid());
         const size_t frames0 = LineCount(frames);
         const Clock::time_point start = Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(measuredMs));
-        const double cpu = CpuMs(pid) - cpu0, wall = MsSince(start);
+        const double game = CpuMs(pid) - game0, x = CpuMs(server.Pid()) - x0, wall = MsSince(start);
         const size_t shown = LineCount(frames) - frames0;
         const double peak = WaitForGame(pid);
         if (peak < 0) {
@@ -240,26 +295,45 @@ void MeasureWindowedGame(benchmark::State& state, const std::string& displayCfg)
             return;
         }
         state.SetIterationTime(wall / 1000);
-        state.counters["cpu_share"] = cpu / wall;
+        state.counters["cpu_share"] = game / wall;
+        state.counters["x_cpu_share"] = x / wall;
+        state.counters["total_cpu_share"] = (game + x) / wall;
         state.counters["fps"] = double(shown) * 1000 / wall;
         state.counters["peak_rss_mib"] = peak;
         std::filesystem::remove_all(dir);
     }
 }
 
-// At the window's own scale (2 on a screen of 1280 x 1024).
+// A game on the last level, the pad playing by itself, music and sounds mixed: in a window
+// at its own scale (2 on a screen of 1280 x 1024).
+const std::vector<std::string> lastLevelGame = {"--start-game", "--autoplay", "--no-die", "--level", "30"};
+
 void BM_WindowedGame(benchmark::State& state)
 {
-    MeasureWindowedGame(state, "");
+    const XServer server;
+    if (server.Ready(state))
+        MeasureWindowed(state, server, lastLevelGame);
 }
 BENCHMARK(BM_WindowedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Fullscreen with fit scaling, under a window manager that lets the window cover the screen
-// (on a screen of 1920 x 1080 the picture fills 1440 x 1080).
+// The main menu waiting for Enter, its prompt blinking and its song playing.
+void BM_WindowedMenu(benchmark::State& state)
+{
+    const XServer server;
+    if (server.Ready(state))
+        MeasureWindowed(state, server, {"--skip-intro"});
+}
+BENCHMARK(BM_WindowedMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game fullscreen with fit scaling, under a window manager that lets the window cover
+// the screen: on a screen of 1920 x 1080 the picture fills 1440 x 1080.
 void BM_FullscreenFitGame(benchmark::State& state)
 {
+    const XServer server(1920, 1080);
+    if (!server.Ready(state))
+        return;
     const WindowManager manager;
-    MeasureWindowedGame(state, "fullscreen 1\nfit 1\n");
+    MeasureWindowed(state, server, lastLevelGame, "fullscreen 1\nfit 1\n");
 }
 BENCHMARK(BM_FullscreenFitGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -127,7 +127,8 @@ TEST(Replay, KeptGamesEndWhereTheyEndedAndShowWhatTheyShowed)
             std::ofstream(framesFile) << FrameDigest(played.frames);
         EXPECT_EQ(FrameDigest(played.frames), ReadText(framesFile))
             << file.path().filename() << " shows other pictures now (the first line that differs is the first "
-            << "thousand frames that differ)";
+            << "thousand frames that differ); when the pictures changed on purpose, write " << framesFile.filename()
+            << " again with TALTRIX_WRITE_FRAME_DIGESTS=1 test_regressions --gtest_filter='Replay.Kept*'";
     }
     EXPECT_GE(kept, 5);
 }
