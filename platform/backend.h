@@ -1,5 +1,6 @@
 // What a backend supplies to the common platform code: one table of routines per service.
-// Both backends are built into every binary; I_Init picks one. The common code does the
+// Every binary has the headless backend and one real one, the desktop's (SDL) or the
+// browser's; I_Init picks between them. The common code does the
 // checking, clamping and bookkeeping, so the backends only talk to their world.
 #pragma once
 
@@ -27,6 +28,9 @@ struct I_SystemModule {
     // Turns whatever happened outside since the last call into messages and input state.
     void (*PumpEvents)();
     void (*MessageBox)(const char* caption, const char* text);
+    // A user file was written; null where files keep without being told (the browser
+    // keeps its files only when asked to).
+    void (*UserFileWritten)();
 };
 
 struct I_TimerModule {
@@ -48,6 +52,9 @@ struct I_ControllerReading {
     int x, y;
     uint8_t buttons[32];
 };
+
+// A stick position of -1..1 as a raw axis reading.
+int I_AxisFromUnit(double position);
 
 struct I_InputModule {
     void (*SetCharCapture)(bool on);
@@ -92,7 +99,9 @@ struct I_Backend {
     const I_MusicModule* music;
 };
 
-extern const I_Backend sdlBackend;  // a window, speakers and the devices of the desktop
+// The real backend of this build: SDL's window, speakers and devices of the desktop, or
+// the browser's page in the web build.
+extern const I_Backend windowBackend;
 extern const I_Backend headlessBackend;  // no window: a virtual clock, input from a script, output recorded
 
 // The backend in use: the headless one until I_Init picks.
@@ -100,6 +109,18 @@ extern const I_Backend* backend;
 
 // Sample rate of every sound buffer.
 enum { I_SOUND_RATE = 11025 };
+
+// The gains, 0..1, of the left and right side for a volume and a pan in hundredths of a
+// decibel: a positive pan attenuates the left side, a negative one the right.
+void I_SoundLevels(int volume, int pan, double& left, double& right);
+
+// The levels of the real backends' mix. An effect at full volume peaks 8 dB below full
+// scale, so that several loud ones meeting at their peaks stay below it. The songs'
+// renderings are mastered to -20 dBFS and play 9 dB down, at about -29 dBFS: some 6 dB
+// under the sum of a busy level's effects, as a player sets a game, the ball and the
+// blocks over the song.
+constexpr float I_EFFECTS_LEVEL = 0.4f;
+constexpr float I_MUSIC_LEVEL = 0.355f;
 
 // Empties the message queue (shut-down).
 void I_ClearMessages();

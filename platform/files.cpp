@@ -19,6 +19,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/backend.h"
+
 namespace {
 
 std::string dataDir;   // read-only game data
@@ -451,5 +453,7 @@ bool I_WriteFile(const std::string& path, const void* data, size_t size)
         fsync(dirFd);
         close(dirFd);
     }
+    if (backend->system->UserFileWritten)
+        backend->system->UserFileWritten();
     return true;
 }

@@ -45,6 +45,12 @@ int ScaleAxis(int raw, const AxisRange& range)
 
 } // namespace
 
+int I_AxisFromUnit(double position)
+{
+    const double v = std::clamp(position, -1.0, 1.0);
+    return int(std::lround(v < 0 ? v * 32768.0 : v * 32767.0));
+}
+
 void I_GetKeyboardState(uint8_t keys[256])
 {
     backend->input->GetKeyboardState(keys);

@@ -1,5 +1,6 @@
 // Sound buffers: the checks and the bookkeeping both backends share.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/backend.h"
 
@@ -8,7 +9,20 @@ namespace {
 // Keeps one sample far below anything that could exhaust memory: ten minutes of sound.
 constexpr size_t maxSamples = size_t(I_SOUND_RATE) * 600;
 
+// Hundredths of a decibel of attenuation as a gain of 0..1.
+double Gain(int hundredthsDb)
+{
+    return std::pow(10.0, hundredthsDb / 2000.0);
+}
+
 } // namespace
+
+void I_SoundLevels(int volume, int pan, double& left, double& right)
+{
+    const double level = Gain(volume);
+    left = level * (pan > 0 ? Gain(-pan) : 1.0);
+    right = level * (pan < 0 ? Gain(pan) : 1.0);
+}
 
 bool I_SoundInit()
 {

@@ -19,7 +19,7 @@ bool I_Init(const I_Options& opts, std::string& error)
         if (!I_SaveDisplaySettings())
             std::fprintf(stderr, "taltrix: cannot keep the mouse sensitivity for later runs\n");
     }
-    backend = opts.headless ? &headlessBackend : &sdlBackend;
+    backend = opts.headless ? &headlessBackend : &windowBackend;
     if (backend->system->Init(opts, error)) {
         if ((opts.frameLogFile.empty() || I_OpenFrameLog(opts.frameLogFile, error)) && I_StartReplay(opts, error))
             return true;

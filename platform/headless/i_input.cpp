@@ -1,6 +1,5 @@
 // Headless input: the script's events applied at their virtual times to a keyboard, a
 // mouse and the controllers the options attach.
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -105,11 +104,6 @@ void Apply(const ScriptEvent& e)
     }
 }
 
-int RawAxis(double v)
-{
-    return int(std::lround(v < 0 ? v * 32768.0 : v * 32767.0));
-}
-
 void SetCharCapture(bool on)
 {
     charCapture = on;
@@ -151,8 +145,8 @@ bool ReadController(int handle, I_ControllerReading& reading)
 {
     if (handle < 0 || size_t(handle) >= controllers.size())
         return false;
-    reading.x = RawAxis(joyX);
-    reading.y = RawAxis(joyY);
+    reading.x = I_AxisFromUnit(joyX);
+    reading.y = I_AxisFromUnit(joyY);
     joyButtons.Read(reading.buttons);
     return true;
 }

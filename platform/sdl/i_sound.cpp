@@ -22,12 +22,7 @@ constexpr int outputRate = 44100;                     // the mixer's output: 16-
 constexpr int upsampling = outputRate / I_SOUND_RATE; // output frames for each sample of a sound
 static_assert(outputRate % I_SOUND_RATE == 0);
 
-// An effect at full volume peaks 8 dB below full scale, so that several loud ones meeting
-// at their peaks stay below it. The songs' renderings are mastered to -20 dBFS and play 9
-// dB down, at about -29 dBFS: some 6 dB under the sum of a busy level's effects, as a
-// player sets a game, the ball and the blocks over the song.
-constexpr float effectsLevel = 0.4f;
-constexpr int musicLevel = MIX_MAX_VOLUME * 355 / 1000;
+constexpr int musicLevel = int(MIX_MAX_VOLUME * I_MUSIC_LEVEL);
 
 // The limiter leaves everything below the knee as it is and bends what lies above it
 // towards the ceiling, which it never reaches.
@@ -51,18 +46,12 @@ MixerSound* Mixer(I_Sound* s)
     return static_cast<MixerSound*>(s);
 }
 
-// Hundredths of a decibel of attenuation as a gain of 0..1.
-float Gain(int hundredthsDb)
-{
-    return float(std::pow(10.0, hundredthsDb / 2000.0));
-}
-
-// A positive pan attenuates the left side, a negative one the right.
 void SetLevels(MixerSound* m)
 {
-    const float level = effectsLevel * Gain(m->volume);
-    m->left = level * (m->pan > 0 ? Gain(-m->pan) : 1.0f);
-    m->right = level * (m->pan < 0 ? Gain(m->pan) : 1.0f);
+    double left = 0, right = 0;
+    I_SoundLevels(m->volume, m->pan, left, right);
+    m->left = I_EFFECTS_LEVEL * float(left);
+    m->right = I_EFFECTS_LEVEL * float(right);
 }
 
 void StopVoice(MixerSound* m)

@@ -103,11 +103,11 @@ void MessageBox(const char* caption, const char* text)
 
 } // namespace
 
-const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox};
+const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox, nullptr};
 
 } // namespace sdl
 
-const I_Backend sdlBackend = {
+const I_Backend windowBackend = {
     &sdl::systemModule, &sdl::timerModule, &sdl::videoModule,
     &sdl::inputModule,  &sdl::soundModule, &sdl::musicModule,
 };

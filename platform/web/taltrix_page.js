@@ -1,0 +1,346 @@
+// The page around the game, run before the game starts: the canvas and how it is scaled,
+// the picture that waits for the player's first key or click (browsers let a page make
+// sound only after one), boxes drawn over the page, the user's files kept in the
+// browser's storage, the sounds of Web Audio and the streamed songs.
+var Taltrix = {
+  width: 640,
+  height: 480,
+  soundRate: 11025,
+  audioStartMs: 1000,       // how long the gate waits for the browser to start the sound
+  userDir: '/user',
+  fitKey: 'taltrix-fit',    // where the page remembers its scaling choice
+
+  canvas: null,
+  context: null,
+  image: null,              // the game's picture, a view of its memory
+  fit: false,               // scale to fill the page rather than by whole factors
+  pressedAt: -1,            // when the player first pressed a key or clicked
+  ended: false,
+  audio: null,              // the AudioContext, made at the first press
+  buffers: {},              // audio buffers by the game's buffer id
+  slots: {},                // per sound slot: gain, panner and the playing source
+  music: null,              // the audio element of the open song
+  musicUrl: null,
+  focusLost: false,
+  syncing: false,
+  syncAgain: false,
+  // What the tests and the figures read: when frames were shown and what was heard.
+  record: { frameTimes: [], soundsStarted: 0, firstFrameMs: -1 },
+
+  element: function (id) { return document.getElementById(id); },
+
+  // Text on a black picture: the start, loading and end pictures.
+  picture: function (lines) {
+    var c = this.context;
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, this.width, this.height);
+    c.textAlign = 'center';
+    c.textBaseline = 'middle';
+    for (var i = 0; i < lines.length; i++) {
+      c.fillStyle = i == 0 ? '#f0c020' : '#d0d0d0';
+      c.font = (i == 0 ? 'bold 40px' : '20px') + ' sans-serif';
+      c.fillText(lines[i], this.width / 2, this.height / 2 - 40 + 60 * i);
+    }
+  },
+
+  // The canvas's size on the page: the largest whole factor of the picture that the page
+  // holds, in the screen's own pixels, or, in the fit mode or on a page smaller than the
+  // picture, as large as it fits.
+  layout: function () {
+    var stage = this.element('stage');
+    var w = stage.clientWidth, h = stage.clientHeight, ratio = window.devicePixelRatio || 1;
+    var whole = Math.floor(Math.min(w * ratio / this.width, h * ratio / this.height));
+    var cssWidth = this.fit || whole < 1 ? this.width * Math.min(w / this.width, h / this.height)
+                                         : this.width * whole / ratio;
+    this.canvas.style.width = cssWidth + 'px';
+    this.canvas.style.height = cssWidth * this.height / this.width + 'px';
+    this.element('fit').setAttribute('aria-pressed', this.fit ? 'true' : 'false');
+  },
+
+  toggleFit: function () {
+    this.fit = !this.fit;
+    try { localStorage.setItem(this.fitKey, this.fit ? '1' : '0'); } catch (e) {}
+    this.layout();
+  },
+
+  toggleFullscreen: function () {
+    if (document.fullscreenElement)
+      document.exitFullscreen().catch(function () {});
+    else
+      this.element('stage').requestFullscreen().catch(function () {});
+  },
+
+  startPage: function () {
+    this.canvas = this.element('screen');
+    this.context = this.canvas.getContext('2d', { alpha: false });
+    try { this.fit = localStorage.getItem(this.fitKey) == '1'; } catch (e) {}
+    var self = this;
+    window.addEventListener('resize', function () { self.layout(); });
+    document.addEventListener('fullscreenchange', function () { self.layout(); });
+    this.element('fit').addEventListener('click', function (e) { self.toggleFit(); e.target.blur(); });
+    this.element('fullscreen').addEventListener('click', function (e) { self.toggleFullscreen(); e.target.blur(); });
+    // The right button is one of the game's buttons over the picture.
+    this.canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.addEventListener('blur', function (e) { if (e.target === window) self.focusLost = true; });
+    document.addEventListener('visibilitychange', function () { if (document.hidden) self.focusLost = true; });
+    ['keydown', 'mousedown', 'touchstart'].forEach(function (type) {
+      window.addEventListener(type, function () { self.press(); }, true);
+    });
+    this.layout();
+    this.picture(['Taltrix', 'Loading...']);
+  },
+
+  // The first key or click: the moment the browser allows sound.
+  press: function () {
+    if (this.ended) {
+      location.reload();
+      return;
+    }
+    if (this.pressedAt >= 0)
+      return;
+    this.pressedAt = performance.now();
+    try {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      this.audio = new Context();
+      this.audio.resume().catch(function () {});
+    } catch (e) {
+      console.warn('taltrix: no Web Audio: ' + e);
+      this.audio = null;
+    }
+  },
+
+  showGate: function () {
+    if (this.pressedAt < 0)
+      this.picture(['Taltrix', 'Press a key or click to start']);
+  },
+
+  // Passed once the player has pressed and the sound has started (or will not start).
+  gatePassed: function () {
+    if (this.pressedAt < 0)
+      return false;
+    return !this.audio || this.audio.state == 'running' || performance.now() - this.pressedAt > this.audioStartMs;
+  },
+
+  showEnded: function () {
+    this.ended = true;
+    this.capturePointer(0);
+    this.showCursor(1);
+    this.musicClose();
+    this.picture(['Taltrix', 'Press a key or click to play again']);
+  },
+
+  present: function (pixels, first, last) {
+    var bytes = this.width * this.height * 4;
+    if (!this.image || this.image.data.buffer !== HEAPU8.buffer || this.image.data.byteOffset !== pixels)
+      this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, bytes), this.width, this.height);
+    this.context.putImageData(this.image, 0, 0, 0, first, this.width, last - first + 1);
+    var now = performance.now();
+    if (this.record.firstFrameMs < 0)
+      this.record.firstFrameMs = now;
+    if (this.record.frameTimes.length < 100000)
+      this.record.frameTimes.push(now);
+  },
+
+  showCursor: function (show) {
+    this.canvas.style.cursor = show ? '' : 'none';
+  },
+
+  pointerLocked: function () {
+    return document.pointerLockElement === this.canvas;
+  },
+
+  // Holds the pointer while the game reads the mouse. Browsers may refuse the lock until
+  // the player clicks; the game asks again at each click.
+  capturePointer: function (on) {
+    if (on && !this.pointerLocked()) {
+      try {
+        var asked = this.canvas.requestPointerLock();
+        if (asked && asked.catch)
+          asked.catch(function () {});
+      } catch (e) {}
+    } else if (!on && document.pointerLockElement) {
+      document.exitPointerLock();
+    }
+  },
+
+  showBox: function (caption, text) {
+    var box = this.element('box');
+    box.querySelector('h1').textContent = caption;
+    box.querySelector('p').textContent = text;
+    if (document.pointerLockElement)
+      document.exitPointerLock();
+    box.showModal();
+  },
+
+  boxOpen: function () {
+    var box = this.element('box');
+    return !!(box && box.open);
+  },
+
+  takeFocusLoss: function () {
+    var lost = this.focusLost;
+    this.focusLost = false;
+    return lost;
+  },
+
+  // Writes the user folder to the browser's storage; a write made while one is being
+  // stored is stored right after it.
+  syncUserFiles: function () {
+    if (this.syncing) {
+      this.syncAgain = true;
+      return;
+    }
+    this.syncing = true;
+    var self = this;
+    FS.syncfs(false, function (error) {
+      if (error)
+        console.warn('taltrix: the browser did not keep the saved files: ' + error);
+      self.syncing = false;
+      if (self.syncAgain) {
+        self.syncAgain = false;
+        self.syncUserFiles();
+      }
+    });
+  },
+
+  download: function (name, bytes) {
+    var url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.click();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+  },
+
+  soundReady: function () {
+    return !!this.audio;
+  },
+
+  soundPlay: function (slot, id, samples, count, from, gain, pan) {
+    var audio = this.audio;
+    if (!audio || audio.state != 'running')
+      return;
+    var buffer = this.buffers[id];
+    if (!buffer) {
+      buffer = audio.createBuffer(1, count, this.soundRate);
+      var data = buffer.getChannelData(0);
+      for (var i = 0; i < count; i++)
+        data[i] = (HEAPU8[samples + i] - 128) / 128;
+      this.buffers[id] = buffer;
+    }
+    var s = this.slots[slot];
+    if (!s) {
+      s = this.slots[slot] = { gain: audio.createGain(), panner: audio.createStereoPanner(), source: null };
+      s.gain.connect(s.panner);
+      s.panner.connect(audio.destination);
+    }
+    this.soundStop(slot);
+    this.soundLevels(slot, gain, pan);
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(s.gain);
+    source.start(0, from / this.soundRate);
+    s.source = source;
+    s.startTime = audio.currentTime;
+    s.from = from;
+    s.count = count;
+    this.record.soundsStarted++;
+  },
+
+  // The sample a slot's sound has reached by the audio clock; -1 once it has ended.
+  soundPosition: function (slot) {
+    var s = this.slots[slot];
+    if (!s || !s.source)
+      return -1;
+    var at = s.from + Math.floor((this.audio.currentTime - s.startTime) * this.soundRate);
+    if (at < s.count && this.audio.state == 'running')
+      return at;
+    this.soundStop(slot);
+    return -1;
+  },
+
+  soundStop: function (slot) {
+    var s = this.slots[slot];
+    if (!s || !s.source)
+      return;
+    s.source.stop();
+    s.source.disconnect();
+    s.source = null;
+  },
+
+  soundLevels: function (slot, gain, pan) {
+    var s = this.slots[slot];
+    s.gain.gain.value = gain;
+    s.panner.pan.value = pan;
+  },
+
+  forgetBuffer: function (id) {
+    delete this.buffers[id];
+  },
+
+  musicOpen: function (path) {
+    this.musicClose();
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return false;
+    }
+    this.musicUrl = URL.createObjectURL(new Blob([bytes], { type: 'audio/ogg' }));
+    this.music = new Audio(this.musicUrl);
+    this.music.preload = 'auto';
+    return true;
+  },
+
+  musicPlay: function (fromStart) {
+    if (!this.music)
+      return;
+    if (fromStart)
+      this.music.currentTime = 0;
+    this.music.play().catch(function () {});
+  },
+
+  musicPause: function () {
+    if (this.music)
+      this.music.pause();
+  },
+
+  musicPosition: function () {
+    if (!this.music || this.music.ended)
+      return -1;
+    return this.music.currentTime * 1000;
+  },
+
+  musicClose: function () {
+    if (!this.music)
+      return;
+    this.music.pause();
+    this.music.removeAttribute('src');
+    this.music.load();
+    URL.revokeObjectURL(this.musicUrl);
+    this.music = null;
+    this.musicUrl = null;
+  },
+};
+
+Taltrix.startPage();
+
+// The game's folders: its data in the package the page loads, the user's files in the
+// browser's storage, read in before the game starts. A test page may add options and
+// files of its own (window.taltrixTest: { args: [...], files: { path: text } }).
+(function () {
+  var test = window.taltrixTest || {};
+  Module.arguments = ['--data', '/data', '--user-dir', Taltrix.userDir].concat(test.args || []);
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    FS.mkdir(Taltrix.userDir);
+    FS.mount(IDBFS, {}, Taltrix.userDir);
+    addRunDependency('taltrix-user-files');
+    FS.syncfs(true, function (error) {
+      if (error)
+        console.warn('taltrix: the saved files could not be read: ' + error);
+      removeRunDependency('taltrix-user-files');
+    });
+    var files = test.files || {};
+    Object.keys(files).forEach(function (path) { FS.writeFile(path, files[path]); });
+  });
+})();

@@ -1,0 +1,82 @@
+// What the files of the browser backend share: the service tables, the routines the
+// page's own JavaScript (library_taltrix.js) offers, and the hooks the message pump calls.
+// The browser runs one thread; the game's waits yield to it (Asyncify), and its events
+// arrive through callbacks while the game sleeps.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend.h"
+
+namespace web {
+
+// The service tables of the backend, one per file.
+extern const I_SystemModule systemModule;
+extern const I_TimerModule timerModule;
+extern const I_VideoModule videoModule;
+extern const I_InputModule inputModule;
+extern const I_SoundModule soundModule;
+extern const I_MusicModule musicModule;
+
+// System (i_system.cpp): turns what the page noticed into messages and input state.
+void PumpEvents();
+
+// Timer (i_timer.cpp).
+void TimerInit();
+uint32_t GetTicks();
+// Gives the browser its turn for ms milliseconds (at least one turn).
+void Sleep(uint32_t ms);
+
+// Input (i_input.cpp).
+void InputInit();
+void InputShutdown();
+void ForgetHeldInput();
+
+// Music (i_music.cpp): notices a song's end.
+void ServiceMusic();
+void MusicShutdown();
+
+// Screenshots (i_video.cpp): the displayed picture offered as a download.
+void DownloadScreenshot();
+
+} // namespace web
+
+// The page (library_taltrix.js).
+extern "C" {
+// Shows a 640 x 480 picture of 0xAABBGGRR pixels (red first in memory); only the rows
+// first..last changed since the last one.
+void taltrix_present(const uint32_t* pixels, int first, int last);
+// The "Press a key or click to start" picture; true once the player has pressed.
+int taltrix_gate_passed();
+void taltrix_show_gate();
+// The picture that says the game has ended.
+void taltrix_show_ended();
+void taltrix_toggle_fullscreen();
+void taltrix_show_cursor(int show);
+void taltrix_capture_pointer(int on);
+int taltrix_pointer_locked();
+// A modal box over the game; taltrix_box_open tells when it has been closed.
+void taltrix_show_box(const char* caption, const char* text);
+int taltrix_box_open();
+// True once when the page has been hidden or its window has lost the focus.
+int taltrix_focus_lost();
+// Writes the user folder to the browser's storage.
+void taltrix_sync_user_files();
+void taltrix_download(const char* name, const uint8_t* bytes, int size);
+// Sound slots over Web Audio: ids from 1; a buffer's samples stay where the game keeps them.
+int taltrix_sound_ready();
+void taltrix_sound_play(int slot, int buffer, const uint8_t* samples, int count, int from, double gain,
+                        double pan);
+// The sample a playing slot has reached, or -1 when it is not playing.
+int taltrix_sound_position(int slot);
+void taltrix_sound_stop(int slot);
+void taltrix_sound_levels(int slot, double gain, double pan);
+void taltrix_sound_forget_buffer(int buffer);
+// Music: a rendered song streamed from a file of the game's data (false when there is no
+// such file); its position in ms, -1 once it has played to its end.
+int taltrix_music_open(const char* path);
+void taltrix_music_play(int fromStart);
+void taltrix_music_pause();
+double taltrix_music_position();
+void taltrix_music_close();
+}
