@@ -1,10 +1,12 @@
 # The two commands: `make play` and `make test`. Both install what is missing first.
 # `make package` makes the Debian package (build/taltrix_VERSION_ARCH.deb) and
 # `make screenshots` the pictures the AppStream metadata shows (build/screenshots).
+# `make web` builds the browser version into $(WEB); `make web-serve` serves it locally.
 BUILD ?= build
+WEB ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: play test package screenshots deps configure build contact-sheet clean
+.PHONY: play test package screenshots deps configure build web web-serve contact-sheet clean
 
 deps:
 	@scripts/install-deps
@@ -18,7 +20,13 @@ build: configure
 play: build
 	@scripts/play $(BUILD)/taltrix $(ARGS)
 
-test: build
+web: build
+	@JOBS=$(JOBS) scripts/build-web $(BUILD) $(WEB)
+
+web-serve: web
+	@node scripts/serve-web.mjs $(WEB)
+
+test: build web
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 package: configure
@@ -30,4 +38,4 @@ screenshots: configure
 	@packaging/screenshots.sh $(BUILD)/taltrix $(BUILD)/screenshots
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB)

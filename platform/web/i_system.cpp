@@ -11,6 +11,7 @@ constexpr uint32_t pollMs = 20;   // how often a wait for the player looks again
 
 int64_t closeAtMs = -1;   // how long after the start the run ends, or -1
 uint32_t startTicks;      // the clock at the start
+uint64_t turnsAtPump;     // the browser's turns at the last message pump
 
 bool Init(const I_Options& opts, std::string&)
 {
@@ -49,9 +50,20 @@ void UserFileWritten()
     taltrix_sync_user_files();
 }
 
+// The message loop's pump. A screen whose frames never wait (the high-score table waits
+// for a key that way) would keep the browser from ever delivering that key: a pass with
+// no turn since the last one gives it one.
+void PumpEvents()
+{
+    if (Turns() == turnsAtPump)
+        Sleep(0);
+    turnsAtPump = Turns();
+    TakeEvents();
+}
+
 } // namespace
 
-void PumpEvents()
+void TakeEvents()
 {
     if (closeAtMs >= 0 && GetTicks() - startTicks >= uint64_t(closeAtMs)) {
         closeAtMs = -1;

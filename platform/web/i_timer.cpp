@@ -11,6 +11,7 @@ namespace web {
 namespace {
 
 double startMs;   // the page's clock at tick 0
+uint64_t turns;   // the browser's turns so far
 
 void WaitTicks(uint32_t mark, uint32_t ms)
 {
@@ -32,7 +33,7 @@ void WaitTicks(uint32_t mark, uint32_t ms)
 void WaitAndPump(uint32_t mark, uint32_t ms)
 {
     WaitTicks(mark, ms);
-    PumpEvents();
+    TakeEvents();
 }
 
 } // namespace
@@ -50,6 +51,12 @@ uint32_t GetTicks()
 void Sleep(uint32_t ms)
 {
     emscripten_sleep(ms);
+    turns++;
+}
+
+uint64_t Turns()
+{
+    return turns;
 }
 
 const I_TimerModule timerModule = {GetTicks, WaitAndPump};

@@ -1,5 +1,5 @@
 // The page around the game, run before the game starts: the canvas and how it is scaled,
-// the picture that waits for the player's first key or click (browsers let a page make
+// the message that waits for the player's first key or click (browsers let a page make
 // sound only after one), boxes drawn over the page, the user's files kept in the
 // browser's storage, the sounds of Web Audio and the streamed songs.
 var Taltrix = {
@@ -29,18 +29,11 @@ var Taltrix = {
 
   element: function (id) { return document.getElementById(id); },
 
-  // Text on a black picture: the start, loading and end pictures.
-  picture: function (lines) {
-    var c = this.context;
-    c.fillStyle = '#000';
-    c.fillRect(0, 0, this.width, this.height);
-    c.textAlign = 'center';
-    c.textBaseline = 'middle';
-    for (var i = 0; i < lines.length; i++) {
-      c.fillStyle = i == 0 ? '#f0c020' : '#d0d0d0';
-      c.font = (i == 0 ? 'bold 40px' : '20px') + ' sans-serif';
-      c.fillText(lines[i], this.width / 2, this.height / 2 - 40 + 60 * i);
-    }
+  // A message over the picture: loading, the start and the end.
+  message: function (text) {
+    var message = this.element('message');
+    message.hidden = !text;
+    message.querySelector('p').textContent = text || '';
   },
 
   // The canvas's size on the page: the largest whole factor of the picture that the page
@@ -87,7 +80,7 @@ var Taltrix = {
       window.addEventListener(type, function () { self.press(); }, true);
     });
     this.layout();
-    this.picture(['Taltrix', 'Loading...']);
+    this.message('Loading...');
   },
 
   // The first key or click: the moment the browser allows sound.
@@ -110,15 +103,17 @@ var Taltrix = {
   },
 
   showGate: function () {
-    if (this.pressedAt < 0)
-      this.picture(['Taltrix', 'Press a key or click to start']);
+    this.message('Press a key or click to start');
   },
 
   // Passed once the player has pressed and the sound has started (or will not start).
   gatePassed: function () {
     if (this.pressedAt < 0)
       return false;
-    return !this.audio || this.audio.state == 'running' || performance.now() - this.pressedAt > this.audioStartMs;
+    if (this.audio && this.audio.state != 'running' && performance.now() - this.pressedAt < this.audioStartMs)
+      return false;
+    this.message(null);
+    return true;
   },
 
   showEnded: function () {
@@ -126,7 +121,7 @@ var Taltrix = {
     this.capturePointer(0);
     this.showCursor(1);
     this.musicClose();
-    this.picture(['Taltrix', 'Press a key or click to play again']);
+    this.message('Press a key or click to play again');
   },
 
   present: function (pixels, first, last) {

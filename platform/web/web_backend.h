@@ -19,13 +19,15 @@ extern const I_SoundModule soundModule;
 extern const I_MusicModule musicModule;
 
 // System (i_system.cpp): turns what the page noticed into messages and input state.
-void PumpEvents();
+void TakeEvents();
 
 // Timer (i_timer.cpp).
 void TimerInit();
 uint32_t GetTicks();
 // Gives the browser its turn for ms milliseconds (at least one turn).
 void Sleep(uint32_t ms);
+// How many turns the browser has had.
+uint64_t Turns();
 
 // Input (i_input.cpp).
 void InputInit();

@@ -1,4 +1,5 @@
-// Only the SDL backend may know SDL: no other source of the tree includes its headers.
+// Only a backend may know its platform: no other source of the tree includes SDL's headers
+// or Emscripten's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,11 +8,16 @@
 
 namespace fs = std::filesystem;
 
-TEST(Seam, NothingOutsideTheSdlBackendIncludesSdl)
+TEST(Seam, NothingOutsideABackendIncludesItsPlatform)
 {
+    const struct {
+        const char* backend;   // the one folder allowed to include the headers
+        std::regex include;
+    } platforms[] = {
+        {"sdl", std::regex(R"(^\s*#\s*include\s*[<"](SDL2/)?SDL[_.a-zA-Z0-9]*\.h[>"])")},
+        {"web", std::regex(R"(^\s*#\s*include\s*[<"]emscripten[/.a-zA-Z0-9_]*[>"])")},
+    };
     const fs::path root = TALTRIX_SOURCE;
-    const fs::path sdlBackend = root / "platform" / "sdl";
-    const std::regex sdlInclude(R"(^\s*#\s*include\s*[<"](SDL2/)?SDL[_.a-zA-Z0-9]*\.h[>"])");
     int scanned = 0;
     for (const char* top : {"app", "gfx", "input", "audio", "gamemode", "game", "screens",
                             "platform", "tools", "tests"}) {
@@ -23,13 +29,13 @@ TEST(Seam, NothingOutsideTheSdlBackendIncludesSdl)
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".hpp"))
                 continue;
             scanned++;
-            if (path.parent_path() == sdlBackend)
-                continue;
             std::ifstream in(path);
             int number = 0;
             for (std::string line; std::getline(in, line);) {
                 number++;
-                EXPECT_FALSE(std::regex_search(line, sdlInclude)) << path << ":" << number << ": " << line;
+                for (const auto& platform : platforms)
+                    if (path.parent_path() != root / "platform" / platform.backend)
+                        EXPECT_FALSE(std::regex_search(line, platform.include)) << path << ":" << number << ": " << line;
             }
         }
     }

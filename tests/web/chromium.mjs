@@ -10,7 +10,7 @@ import { join } from 'node:path';
 const keys = {
   Space: [' ', 32], Enter: ['Enter', 13], Escape: ['Escape', 27], Backspace: ['Backspace', 8],
   ArrowLeft: ['ArrowLeft', 37], ArrowUp: ['ArrowUp', 38], ArrowRight: ['ArrowRight', 39],
-  ArrowDown: ['ArrowDown', 40], F2: ['F2', 113], F3: ['F3', 114], KeyP: ['p', 80], KeyY: ['y', 89],
+  ArrowDown: ['ArrowDown', 40], F2: ['F2', 113], F3: ['F3', 114],
 };
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -150,24 +150,37 @@ export class Page {
     }
   }
 
-  async key(name, type) {
-    const [key, keyCode] = keys[name] ?? [name.replace(/^Key/, '').toLowerCase(), name.charCodeAt(3)];
-    const text = type === 'keyDown' && key.length === 1 ? key : undefined;
+  // A key by its KeyboardEvent.code; text is what it types, if anything.
+  async key(code, type, text = undefined) {
+    const [key, keyCode] = keys[code] ?? [text ?? code, (text ?? code).toUpperCase().charCodeAt(0)];
+    const typed = type === 'keyDown' ? text ?? (key.length === 1 ? key : undefined) : undefined;
     await this.send('Input.dispatchKeyEvent', {
-      type: text ? 'keyDown' : type === 'keyDown' ? 'rawKeyDown' : 'keyUp',
-      code: name, key, windowsVirtualKeyCode: keyCode, text,
+      type: type === 'keyUp' ? 'keyUp' : typed ? 'keyDown' : 'rawKeyDown',
+      code, key, windowsVirtualKeyCode: keyCode, text: typed,
     });
   }
 
   // A press held for ms, as a player's tap is.
-  async tap(name, ms = 80) {
-    await this.key(name, 'keyDown');
+  async tap(code, text = undefined, ms = 80) {
+    await this.key(code, 'keyDown', text);
     await sleep(ms);
-    await this.key(name, 'keyUp');
+    await this.key(code, 'keyUp', text);
   }
 
   async type(text) {
     for (const c of text)
-      await this.tap(/[a-z]/i.test(c) ? `Key${c.toUpperCase()}` : c);
+      await this.tap(`Key${c.toUpperCase()}`, c);
+  }
+
+  // The canvas's pixels as RGB rows.
+  async canvasRgb() {
+    const base64 = await this.eval(`(() => {
+      const c = Taltrix.canvas, d = Taltrix.context.getImageData(0, 0, c.width, c.height).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 4)
+        s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+      return btoa(s);
+    })()`);
+    return Buffer.from(base64, 'base64');
   }
 }

@@ -1,0 +1,161 @@
+// The browser build in headless Chromium, played as a person plays it: keys into the page,
+// the picture read back from its canvas, the saved files kept across reloads.
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { Browser, sleep } from './chromium.mjs';
+import { frameHashes, needWebBuild, paths, readPng, runDesktop, scratch, writePng } from './common.mjs';
+import { serve } from '../../scripts/serve-web.mjs';
+
+needWebBuild(join(paths.site ?? '', 'taltrix.js'), '/usr/bin/chromium');
+
+let server, browser, page, url;
+
+before(async () => {
+  server = await serve(paths.site);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  browser = await Browser.launch();
+  page = await browser.newPage();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const sounds = () => page.eval('Taltrix.record.soundsStarted');
+const frames = () => page.eval('Taltrix.record.frameTimes.length');
+
+// Passes the start message with a key, as a player does.
+async function start() {
+  await page.tap('Space');
+  await page.until('Taltrix.record.frameTimes.length > 0', 10000, 'the first frame');
+}
+
+// Taps a key and waits for the sound it makes.
+async function tapForSound(code, what) {
+  const before = await sounds();
+  await page.tap(code);
+  await page.until(`Taltrix.record.soundsStarted > ${before}`, 3000, what);
+}
+
+// The canvas holds the picture of the desktop game's screenshot; when it does not, both
+// are left in dir to be looked at.
+async function assertCanvasIs(dir, png, what) {
+  const canvas = await page.canvasRgb();
+  const desktop = readPng(join(dir, png));
+  if (!canvas.equals(desktop.rgb)) {
+    writePng(join(dir, 'canvas.png'), desktop.width, desktop.height, canvas);
+    assert.fail(`${what}: the canvas differs from the desktop game's picture (${dir}: canvas.png, ${png})`);
+  }
+}
+
+async function untilEnded(ms) {
+  await page.until('Taltrix.ended', ms, 'the end of the run');
+}
+
+const readFile = (path) => page.eval(`FS.readFile(${JSON.stringify(path)}, { encoding: 'utf8' })`);
+const stats = async () => JSON.parse(await readFile('/tmp/stats.json'));
+
+// Waits until the game has written a user file and the browser has stored it.
+async function untilStored(name) {
+  await page.until(`FS.analyzePath('/user/${name}').exists && !Taltrix.syncing`, 5000, `${name} stored`);
+}
+
+test('a key starts the intro and its sound; keys reach the menu and start a game', async () => {
+  await page.open(url, { args: ['--until-ms', '14000', '--stats', '/tmp/stats.json'] });
+  await page.until("document.querySelector('#message p').textContent == 'Press a key or click to start'", 10000,
+                   'the start message');
+  await sleep(300);
+  assert.equal(await frames(), 0, 'nothing runs before the first key');
+  await start();
+  await page.until("Taltrix.audio.state == 'running' && Taltrix.record.soundsStarted == 1", 3000, 'the first splash sound');
+  assert.equal(await page.eval("document.getElementById('message').hidden"), true);
+  // Each screen takes its keys once it has faded in.
+  const steps = [['Space', 600, 'the second splash'], ['Space', 600, null], ['Enter', 1500, 'the menu box'],
+                 ['Enter', 800, 'the difficulty box'], ['Enter', 800, 'the game']];
+  for (const [code, wait, sound] of steps) {
+    await sleep(wait);
+    if (sound)
+      await tapForSound(code, sound);
+    else
+      await page.tap(code);
+  }
+  await untilEnded(20000);
+  const state = await stats();
+  assert.equal(state.mode, 2);
+  assert.ok(state.gameFrames > 0);
+  assert.deepEqual(page.errors, []);
+});
+
+test('the canvas shows the same picture as the desktop game at the same frame', async () => {
+  const dir = scratch();
+  runDesktop(dir, ['--start-game', '--autoplay', '--until-ms', '4000', '--record', 'tape.txt']);
+  runDesktop(dir, ['--replay', 'tape.txt', '--screenshot', 'desktop.png', '--frame-log', 'desktop.frames']);
+  await page.open(url, { args: ['--replay', '/tmp/tape.txt', '--frame-log', '/tmp/frames.txt'],
+                         files: { '/tmp/tape.txt': readFileSync(join(dir, 'tape.txt'), 'utf8') } });
+  await start();
+  await untilEnded(15000);
+  await assertCanvasIs(dir, 'desktop.png', 'the last frame');
+  assert.deepEqual(frameHashes(await readFile('/tmp/frames.txt')),
+                   frameHashes(readFileSync(join(dir, 'desktop.frames'), 'utf8')));
+  assert.deepEqual(page.errors, []);
+});
+
+test('F2, a reload of the page and F3 bring the game back', async () => {
+  await page.open(url, { args: ['--start-game', '--level', '7', '--difficulty', '1'] });
+  await start();
+  await page.until('Taltrix.record.frameTimes.length > 40', 5000, 'the game');
+  await page.tap('F2');
+  await untilStored('1.sav');
+  await page.reload({ args: ['--start-game', '--until-ms', '3000', '--stats', '/tmp/stats.json'] });
+  await start();
+  await page.until('Taltrix.record.frameTimes.length > 40', 5000, 'the game');
+  await page.tap('F3');
+  await untilEnded(10000);
+  const player = (await stats()).players[0];
+  assert.equal(player.level, 7);
+  assert.equal(player.difficulty, 1);
+  assert.deepEqual(page.errors, []);
+});
+
+test('the high-score table survives a reload', async () => {
+  await page.open(url, { args: ['--start-game', '--autoplay'] });
+  await start();
+  // The autoplay has scored by then.
+  await page.until('Taltrix.record.frameTimes.length > 200', 15000, 'the first points');
+  await tapForSound('Escape', 'the exit question');
+  await sleep(500);
+  await page.tap('KeyY');
+  await sleep(1000);
+  await page.type('Web');
+  await page.tap('Enter');
+  await untilStored('scores.cfg');
+
+  // Through the help pages to the table, in the browser and on the desktop with the
+  // table the browser kept.
+  const keys = [['Enter', 1500], ['ArrowDown', 800], ...Array(3).fill(['ArrowDown', 250]), ['Enter', 400],
+                ...Array(5).fill(['Space', 1000])];
+  await page.reload({ args: ['--skip-intro'] });
+  await start();
+  for (const [code, wait] of keys) {
+    await sleep(wait);
+    await page.tap(code);
+  }
+  await sleep(1500);
+  const dir = scratch();
+  mkdirSync(join(dir, 'user'));
+  writeFileSync(join(dir, 'user', 'scores.cfg'), Buffer.from(await page.eval(
+    "btoa(String.fromCharCode(...FS.readFile('/user/scores.cfg')))"), 'base64'));
+  let at = 0, script = '';
+  for (const [code, wait] of keys) {
+    at += wait;
+    script += `${at} tap ${{ Enter: 'RETURN', ArrowDown: 'DOWN', Space: 'SPACE' }[code]}\n`;
+  }
+  writeFileSync(join(dir, 'keys.txt'), script);
+  runDesktop(dir, ['--skip-intro', '--script', 'keys.txt', '--until-ms', String(at + 1500), '--screenshot', 'table.png']);
+  await assertCanvasIs(dir, 'table.png', 'the table with the file the browser kept');
+  assert.deepEqual(page.errors, []);
+});
