@@ -47,7 +47,8 @@ bool Open(const std::string& realPath, const char* gamePath)
 {
     std::vector<uint8_t> bytes;
     uint64_t lengthMs = 0;
-    if (!I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES) || !I_MidiLengthMs(bytes.data(), bytes.size(), lengthMs))
+    if (I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES, I_Bound::WHOLE) != I_Read::OK ||
+        !I_MidiLengthMs(bytes.data(), bytes.size(), lengthMs))
         return false;
     song = Song{true, false, lengthMs};
     song.rendered = taltrix_music_open(RenderingOf(realPath).c_str()) != 0;

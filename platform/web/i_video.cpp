@@ -49,7 +49,7 @@ void DownloadScreenshot()
     localtime_r(&now, &when);
     const bool saved = I_DisplayedFrame(rgb) &&
                        I_WritePng(screenshotTemp, I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 3, rgb.data()) &&
-                       I_ReadFile(screenshotTemp, png, maxScreenshotBytes);
+                       I_ReadFile(screenshotTemp, png, maxScreenshotBytes, I_Bound::WHOLE) == I_Read::OK;
     unlink(screenshotTemp);
     if (saved)
         taltrix_download(I_ScreenshotName(when).c_str(), png.data(), int(png.size()));

@@ -333,9 +333,9 @@ Taltrix.startPage();
     FS.syncfs(true, function (error) {
       if (error)
         console.warn('taltrix: the saved files could not be read: ' + error);
+      var files = test.files || {};
+      Object.keys(files).forEach(function (path) { FS.writeFile(path, files[path]); });
       removeRunDependency('taltrix-user-files');
     });
-    var files = test.files || {};
-    Object.keys(files).forEach(function (path) { FS.writeFile(path, files[path]); });
   });
 })();

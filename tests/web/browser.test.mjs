@@ -159,3 +159,55 @@ test('the high-score table survives a reload', async () => {
   await assertCanvasIs(dir, 'table.png', 'the table with the file the browser kept');
   assert.deepEqual(page.errors, []);
 });
+
+// The reads of one device in a recorded game: "j OK X Y BUTTONS" or "m DX DY BUTTONS".
+async function recordedReads(kind) {
+  return (await readFile('/tmp/tape.txt')).split('\n').filter((line) => line.startsWith(`${kind} `))
+    .map((line) => line.split(' ').slice(1).map(Number));
+}
+
+// A gamepad in the browser's standard layout that the test holds.
+const testPad = `
+  window.testPad = { id: 'Test Pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+                     buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  navigator.getGamepads = () => [window.testPad, null, null, null];
+  window.holdPad = (button, down) => {
+    testPad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    testPad.timestamp++;
+  };`;
+
+test('a gamepad and the mouse reach the game as the desktop reads them', async () => {
+  // Player 1 on the gamepad (the settings file's first number: 4 gamepad, 2 mouse).
+  const args = ['--start-game', '--record', '/tmp/tape.txt', '--until-ms', '3500'];
+  await page.open(url, { args, files: { '/user/vexa.cfg': '4 1 1 1 100 100' } }, testPad);
+  await start();
+  await sleep(1000);
+  // The d-pad right, the south button, start: read as the stick pushed right, and as SDL's
+  // controller buttons 14 (the d-pad right), 0 and 6.
+  for (const button of [15, 0, 9]) {
+    await page.eval(`holdPad(${button}, true)`);
+    await sleep(300);
+    await page.eval(`holdPad(${button}, false)`);
+    await sleep(100);
+  }
+  await untilEnded(10000);
+  const pad = await recordedReads('j');
+  assert.ok(pad.length > 50 && pad.every(([ok]) => ok === 1), 'every read of the gamepad succeeds');
+  assert.ok(pad.some(([, x, y, buttons]) => x === 3 && y === 0 && buttons === 1 << 14), 'the d-pad steers right');
+  assert.ok(pad.some(([, x, , buttons]) => x === 0 && buttons === 1), 'the south button is button 0');
+  assert.ok(pad.some(([, x, , buttons]) => x === 0 && buttons === 1 << 6), 'start is button 6');
+
+  await page.open(url, { args, files: { '/user/vexa.cfg': '2 1 1 1 100 100' } });
+  await start();
+  await sleep(1000);
+  for (let x = 400; x <= 600; x += 20)
+    await page.mouse('mouseMoved', x, 400);
+  await page.mouse('mousePressed', 600, 400, 'left');
+  await sleep(300);
+  await page.mouse('mouseReleased', 600, 400, 'left');
+  await untilEnded(10000);
+  const mouse = await recordedReads('m');
+  assert.equal(mouse.reduce((sum, [dx]) => sum + dx, 0), 200, 'the mouse moved 200 pixels right');
+  assert.ok(mouse.some(([, , buttons]) => buttons === 1), 'the left button is button 0');
+  assert.deepEqual(page.errors, []);
+});

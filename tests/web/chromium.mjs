@@ -113,23 +113,23 @@ export class Page {
       this.loaded();
   }
 
-  // Loads url; test (window.taltrixTest) gives the game options and files.
-  async open(url, test = {}) {
+  // Loads url (or reloads the page when url is null); test (window.taltrixTest) gives the
+  // game options and files, setup is script run in the page before its own.
+  async open(url, test = {}, setup = '') {
     const { identifier } = await this.send('Page.addScriptToEvaluateOnNewDocument',
-                                           { source: `window.taltrixTest = ${JSON.stringify(test)};` });
+                                           { source: `window.taltrixTest = ${JSON.stringify(test)};\n${setup}` });
     const loaded = new Promise((done) => { this.loaded = done; });
-    await this.send('Page.navigate', { url });
+    await (url ? this.send('Page.navigate', { url }) : this.send('Page.reload'));
     await loaded;
     await this.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
   }
 
-  async reload(test = {}) {
-    const { identifier } = await this.send('Page.addScriptToEvaluateOnNewDocument',
-                                           { source: `window.taltrixTest = ${JSON.stringify(test)};` });
-    const loaded = new Promise((done) => { this.loaded = done; });
-    await this.send('Page.reload');
-    await loaded;
-    await this.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  reload(test = {}, setup = '') {
+    return this.open(null, test, setup);
+  }
+
+  async mouse(type, x, y, button = 'none') {
+    await this.send('Input.dispatchMouseEvent', { type, x, y, button, clickCount: button === 'none' ? 0 : 1 });
   }
 
   async eval(expression) {
