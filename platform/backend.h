@@ -28,9 +28,6 @@ struct I_SystemModule {
     // Turns whatever happened outside since the last call into messages and input state.
     void (*PumpEvents)();
     void (*MessageBox)(const char* caption, const char* text);
-    // A user file was written; null where files keep without being told (the browser
-    // keeps its files only when asked to).
-    void (*UserFileWritten)();
 };
 
 struct I_TimerModule {
@@ -121,6 +118,10 @@ void I_SoundLevels(int volume, int pan, double& left, double& right);
 // blocks over the song.
 constexpr float I_EFFECTS_LEVEL = 0.4f;
 constexpr float I_MUSIC_LEVEL = 0.355f;
+// The last safety of the mix, should it ever reach full scale: a soft limiter that leaves
+// everything below -3 dBFS as it is and bends what lies above towards -0.2 dBFS, which it
+// never reaches, instead of clipping it.
+float I_Limit(float sample);
 
 // Empties the message queue (shut-down).
 void I_ClearMessages();

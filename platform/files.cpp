@@ -19,8 +19,6 @@
 #include <strings.h>
 #include <vector>
 
-#include "platform/backend.h"
-
 namespace {
 
 std::string dataDir;   // read-only game data
@@ -447,13 +445,12 @@ bool I_WriteFile(const std::string& path, const void* data, size_t size)
         unlink(temp.c_str());
         return false;
     }
-    // Make the rename itself durable.
+    // Make the rename itself durable. (In the browser this is what stores the folder in
+    // the browser's own storage, before the game goes on.)
     const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         fsync(dirFd);
         close(dirFd);
     }
-    if (backend->system->UserFileWritten)
-        backend->system->UserFileWritten();
     return true;
 }

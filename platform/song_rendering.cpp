@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
+
 uint64_t I_SongFingerprint(const uint8_t* data, size_t size)
 {
     // FNV-1a: quick, and any change of a byte changes it.
@@ -42,4 +44,14 @@ bool I_RenderingHasComment(const uint8_t* head, size_t size, const std::string& 
 {
     const uint8_t* end = head + std::min(size, I_RENDERING_HEAD_BYTES);
     return std::search(head, end, comment.begin(), comment.end()) != end;
+}
+
+std::string I_SongRendering(const char* songGamePath, const std::vector<uint8_t>& midi)
+{
+    const std::string rendering = I_DataPath(I_RenderingGamePath(songGamePath).c_str());
+    std::vector<uint8_t> head;
+    if (rendering.empty() || I_ReadFile(rendering, head, I_RENDERING_HEAD_BYTES, I_Bound::HEAD) != I_Read::OK)
+        return "";
+    const std::string comment = I_RenderingComment(I_SongFingerprint(midi.data(), midi.size()));
+    return I_RenderingHasComment(head.data(), head.size(), comment) ? rendering : "";
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The comment a rendering carries: the tag followed by the fingerprint in 16 hex digits.
 inline constexpr const char* I_RENDERING_TAG = "TALTRIX_SONG=";
@@ -28,3 +29,6 @@ std::string I_RenderingGamePath(const char* songGamePath);
 // True when the start of a rendering file holds that comment (the comments are plain text
 // near the start of the stream).
 bool I_RenderingHasComment(const uint8_t* head, size_t size, const std::string& comment);
+// The real path of the rendering made from this very song (its MIDI file's bytes), or ""
+// when the data has none.
+std::string I_SongRendering(const char* songGamePath, const std::vector<uint8_t>& midi);

@@ -15,7 +15,20 @@ double Gain(int hundredthsDb)
     return std::pow(10.0, hundredthsDb / 2000.0);
 }
 
+constexpr float limiterKnee = 0.708f;     // -3 dBFS
+constexpr float limiterCeiling = 0.98f;   // -0.2 dBFS
+
 } // namespace
+
+float I_Limit(float x)
+{
+    const float size = std::fabs(x);
+    if (size <= limiterKnee)
+        return x;
+    const float bent = limiterKnee + (limiterCeiling - limiterKnee) *
+                                         std::tanh((size - limiterKnee) / (limiterCeiling - limiterKnee));
+    return std::copysign(bent, x);
+}
 
 void I_SoundLevels(int volume, int pan, double& left, double& right)
 {

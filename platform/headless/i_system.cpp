@@ -59,7 +59,7 @@ void MessageBox(const char* caption, const char* text)
 
 } // namespace
 
-const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox, nullptr};
+const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox};
 
 void TimePassed()
 {

@@ -60,11 +60,8 @@ bool LiveSynthesisReady()
 // The file to play for a song: its rendering when it was made from this very song.
 std::string Source(const std::string& realPath, const char* gamePath, const std::vector<uint8_t>& midi)
 {
-    const std::string rendering = I_DataPath(I_RenderingGamePath(gamePath).c_str());
-    std::vector<uint8_t> head;
-    if (renderingsPlayable && !rendering.empty() && I_ReadFile(rendering, head, I_RENDERING_HEAD_BYTES, I_Bound::HEAD) == I_Read::OK &&
-        I_RenderingHasComment(head.data(), head.size(),
-                              I_RenderingComment(I_SongFingerprint(midi.data(), midi.size()))))
+    const std::string rendering = renderingsPlayable ? I_SongRendering(gamePath, midi) : std::string();
+    if (!rendering.empty())
         return rendering;
     return LiveSynthesisReady() ? realPath : std::string();
 }

@@ -24,11 +24,6 @@ static_assert(outputRate % I_SOUND_RATE == 0);
 
 constexpr int musicLevel = int(MIX_MAX_VOLUME * I_MUSIC_LEVEL);
 
-// The limiter leaves everything below the knee as it is and bends what lies above it
-// towards the ceiling, which it never reaches.
-constexpr float limiterKnee = 0.708f;     // -3 dBFS
-constexpr float limiterCeiling = 0.98f;   // -0.2 dBFS
-
 struct MixerSound : I_Sound {
     size_t pos = 0;        // the sample it plays next, or stopped at
     int step = 0;          // the output frame within that sample
@@ -85,16 +80,6 @@ bool MixVoice(MixerSound* m, float* out, int frames)
     return false;
 }
 
-float Limit(float x)
-{
-    const float size = std::fabs(x);
-    if (size <= limiterKnee)
-        return x;
-    const float bent = limiterKnee + (limiterCeiling - limiterKnee) *
-                                         std::tanh((size - limiterKnee) / (limiterCeiling - limiterKnee));
-    return std::copysign(bent, x);
-}
-
 // Runs on the audio thread after the mixer has put the music into the stream.
 void MixEffects(void*, Uint8* stream, int bytes)
 {
@@ -111,7 +96,7 @@ void MixEffects(void*, Uint8* stream, int bytes)
                      voices.end());
     }
     for (int i = 0; i < 2 * frames; i++)
-        out[i] = Sint16(std::lround(Limit(bus[i]) * 32767.0f));
+        out[i] = Sint16(std::lround(I_Limit(bus[i]) * 32767.0f));
 }
 
 bool Init()

@@ -103,7 +103,7 @@ void MessageBox(const char* caption, const char* text)
 
 } // namespace
 
-const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox, nullptr};
+const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox};
 
 } // namespace sdl
 

@@ -1,12 +1,15 @@
-// Browser music: the build renders each song to an Ogg file, which the page streams
-// through an audio element. The song ends at the end of its MIDI events, not of its
-// rendering's reverb tail, so the finished notice comes at the MIDI file's length. A song
-// without a rendering keeps its time in silence, so the game runs as it would with it.
-#include <algorithm>
-#include <cstdio>
+// Browser music: a song plays its studio rendering, the Ogg file the data build made
+// beside it, which the page serves beside itself (midi/NAME.ogg) rather than in its data
+// package: the browser streams it when the song starts, through an audio element into the
+// mix. A song ends, as the sequencer's did, at the end of its MIDI events, not of its
+// notes' release and reverb: the finished notice comes when the rendering has played the
+// MIDI file's length. The renderings are built with the songs of the same data, so they
+// always belong together; the browser has no synthesiser of its own.
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/midi_length.h"
+#include "platform/song_rendering.h"
 #include "platform/web/web_backend.h"
 
 namespace web {
@@ -15,45 +18,28 @@ namespace {
 
 struct Song {
     bool open = false;
-    bool rendered = false;     // the page streams a rendering of it
     uint64_t lengthMs = 0;
     bool playing = false;
-    bool paused = false;       // stopped part-way: Play goes on from there
-    uint64_t posMs = 0;        // without a rendering: where it stands while stopped
-    uint32_t startedAt = 0;    // without a rendering: the tick it started from posMs
+    bool paused = false;   // stopped part-way: Play goes on from there
 };
 
 Song song;   // the one open song
 
-// The rendering of a song: the same name with ".ogg" in place of its extension.
-std::string RenderingOf(const std::string& realPath)
+bool Open(const std::string& realPath, const char*)
 {
-    const size_t dot = realPath.find_last_of('.');
-    const size_t slash = realPath.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return realPath + ".ogg";
-    return realPath.substr(0, dot) + ".ogg";
-}
-
-// Milliseconds of the song played so far.
-uint64_t Played()
-{
-    if (song.rendered)
-        return uint64_t(std::max(taltrix_music_position(), 0.0));
-    return song.posMs + (song.playing ? GetTicks() - song.startedAt : 0);
-}
-
-bool Open(const std::string& realPath, const char* gamePath)
-{
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> midi;
     uint64_t lengthMs = 0;
-    if (I_ReadFile(realPath, bytes, I_MAX_SONG_BYTES, I_Bound::WHOLE) != I_Read::OK ||
-        !I_MidiLengthMs(bytes.data(), bytes.size(), lengthMs))
+    if (I_ReadFile(realPath, midi, I_MAX_SONG_BYTES, I_Bound::WHOLE) != I_Read::OK ||
+        !I_MidiLengthMs(midi.data(), midi.size(), lengthMs))
         return false;
-    song = Song{true, false, lengthMs};
-    song.rendered = taltrix_music_open(RenderingOf(realPath).c_str()) != 0;
-    if (!song.rendered)
-        std::fprintf(stderr, "taltrix: %s has no rendering: it plays in silence\n", gamePath);
+    // The rendering's address beside the page: the song's path in the data, as its files
+    // are named there.
+    const std::string& data = I_DataDir();
+    if (realPath.compare(0, data.size() + 1, data + "/") != 0)
+        return false;
+    const std::string address = I_RenderingGamePath(realPath.substr(data.size() + 1).c_str());
+    taltrix_music_open(address.c_str(), I_MUSIC_LEVEL);
+    song = Song{true, lengthMs};
     return true;
 }
 
@@ -61,16 +47,10 @@ bool Play()
 {
     if (!song.open)
         return false;
-    if (song.playing)
-        return true;
-    const bool resume = song.paused;
-    if (!resume)
-        song.posMs = 0;
+    if (!song.playing)
+        taltrix_music_play(song.paused ? 0 : 1);
     song.playing = true;
     song.paused = false;
-    song.startedAt = GetTicks();
-    if (song.rendered)
-        taltrix_music_play(resume ? 0 : 1);
     return true;
 }
 
@@ -78,16 +58,14 @@ void Stop()
 {
     if (!song.playing)
         return;
-    song.posMs = Played();
+    taltrix_music_pause();
     song.playing = false;
     song.paused = true;
-    if (song.rendered)
-        taltrix_music_pause();
 }
 
 void Close()
 {
-    if (song.rendered)
+    if (song.open)
         taltrix_music_close();
     song = Song{};
 }
@@ -98,8 +76,8 @@ void ServiceMusic()
 {
     if (!song.playing)
         return;
-    const bool ended = song.rendered && taltrix_music_position() < 0;
-    if (!ended && Played() < song.lengthMs)
+    const double at = taltrix_music_position();
+    if (at >= 0 && at < double(song.lengthMs))
         return;
     Stop();
     song.paused = false;

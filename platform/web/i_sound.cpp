@@ -1,8 +1,10 @@
 // Browser sound through Web Audio: each sound buffer is a slot with a gain and a stereo
 // panner of its own, and a sample loaded once becomes one audio buffer, when it is first
-// played, that its duplicates share.
+// played, that its duplicates share. The slots and the song meet in one mix at the levels
+// of the desktop's, through the same soft limiter.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/web/web_backend.h"
 
@@ -23,6 +25,10 @@ struct WebSound : I_Sound {
     int pos = 0;   // the sample it stands at while stopped
 };
 
+constexpr int limiterPoints = 4097;   // of the limiter's curve
+constexpr float limiterSpan = 4.0f;   // the curve follows the mix from -4 to 4, the sum of ten
+                                      // effects at their peak: anything louder is held at its end
+
 bool ready;         // the page can play sounds
 int lastSlot;       // the last slot id given out
 int lastBuffer;     // the last buffer id given out
@@ -39,7 +45,7 @@ void Levels(const WebSound* w, double& gain, double& pan)
 {
     double left = 0, right = 0;
     I_SoundLevels(w->volume, w->pan, left, right);
-    gain = std::hypot(left, right);
+    gain = I_EFFECTS_LEVEL * std::hypot(left, right);
     pan = std::atan2(right, left) * 4 / M_PI - 1;
 }
 
@@ -51,7 +57,13 @@ int Position(WebSound* w)
 bool Init()
 {
     ready = taltrix_sound_ready();
-    return ready;
+    if (!ready)
+        return false;
+    std::vector<float> curve(limiterPoints);
+    for (int i = 0; i < limiterPoints; i++)
+        curve[size_t(i)] = I_Limit((2.0f * float(i) / float(limiterPoints - 1) - 1.0f) * limiterSpan);
+    taltrix_sound_limiter(curve.data(), limiterPoints, limiterSpan);
+    return true;
 }
 
 void Shutdown()

@@ -45,11 +45,6 @@ void MessageBox(const char* caption, const char* text)
     ForgetHeldInput();
 }
 
-void UserFileWritten()
-{
-    taltrix_sync_user_files();
-}
-
 // The message loop's pump. A screen whose frames never wait (the high-score table waits
 // for a key that way) would keep the browser from ever delivering that key: a pass with
 // no turn since the last one gives it one.
@@ -78,7 +73,7 @@ void TakeEvents()
     }
 }
 
-const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox, UserFileWritten};
+const I_SystemModule systemModule = {Init, Shutdown, PumpEvents, MessageBox};
 
 } // namespace web
 

@@ -17,10 +17,14 @@ namespace {
 constexpr size_t maxScreenshotBytes = 8u << 20;   // far more than a stored 640 x 480 PNG
 const char* const screenshotTemp = "/tmp/taltrix-screenshot.png";
 
-std::vector<uint32_t> frame;   // the last picture in the canvas's own byte order
+std::vector<uint32_t> frame;   // the picture the canvas shows, in its own byte order
 
 void Present(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
 {
+    // The canvas keeps what it showed: only what changed is converted and sent.
+    const std::vector<I_Rect>& areas = I_ChangedAreas();
+    if (areas.empty())
+        return;
     // The canvas keeps red first in memory: the palette goes in with red and blue
     // exchanged, so the converted words come out in its order.
     uint8_t swapped[256 * 3];
@@ -30,8 +34,8 @@ void Present(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
         swapped[i * 3 + 2] = rgb[i * 3];
     }
     frame.resize(size_t(I_SCREEN_WIDTH) * I_SCREEN_HEIGHT);
-    I_ConvertFrame(pixels, pitch, swapped, frame.data(), I_SCREEN_WIDTH);
-    taltrix_present(frame.data(), 0, I_SCREEN_HEIGHT - 1);
+    I_ConvertAreas(pixels, pitch, swapped, areas, frame.data(), I_SCREEN_WIDTH);
+    taltrix_present(frame.data(), areas.data(), int(areas.size()));
 }
 
 void ShowCursor(bool show)

@@ -1,7 +1,7 @@
 // The routines the browser backend calls on the page: each hands over to the page's own
 // object (taltrix_page.js), which keeps the canvas, the sounds, the song and the boxes.
 mergeInto(LibraryManager.library, {
-  taltrix_present: function (pixels, first, last) { Taltrix.present(pixels, first, last); },
+  taltrix_present: function (pixels, areas, count) { Taltrix.present(pixels, areas, count); },
   taltrix_gate_passed: function () { return Taltrix.gatePassed() ? 1 : 0; },
   taltrix_show_gate: function () { Taltrix.showGate(); },
   taltrix_show_ended: function () { Taltrix.showEnded(); },
@@ -12,11 +12,13 @@ mergeInto(LibraryManager.library, {
   taltrix_show_box: function (caption, text) { Taltrix.showBox(UTF8ToString(caption), UTF8ToString(text)); },
   taltrix_box_open: function () { return Taltrix.boxOpen() ? 1 : 0; },
   taltrix_focus_lost: function () { return Taltrix.takeFocusLoss() ? 1 : 0; },
-  taltrix_sync_user_files: function () { Taltrix.syncUserFiles(); },
   taltrix_download: function (name, bytes, size) {
     Taltrix.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
   },
   taltrix_sound_ready: function () { return Taltrix.soundReady() ? 1 : 0; },
+  taltrix_sound_limiter: function (curve, points, span) {
+    Taltrix.soundLimiter(HEAPF32.slice(curve >> 2, (curve >> 2) + points), span);
+  },
   taltrix_sound_play: function (slot, buffer, samples, count, from, gain, pan) {
     Taltrix.soundPlay(slot, buffer, samples, count, from, gain, pan);
   },
@@ -24,7 +26,7 @@ mergeInto(LibraryManager.library, {
   taltrix_sound_stop: function (slot) { Taltrix.soundStop(slot); },
   taltrix_sound_levels: function (slot, gain, pan) { Taltrix.soundLevels(slot, gain, pan); },
   taltrix_sound_forget_buffer: function (buffer) { Taltrix.forgetBuffer(buffer); },
-  taltrix_music_open: function (path) { return Taltrix.musicOpen(UTF8ToString(path)) ? 1 : 0; },
+  taltrix_music_open: function (address, level) { Taltrix.musicOpen(UTF8ToString(address), level); },
   taltrix_music_play: function (fromStart) { Taltrix.musicPlay(fromStart); },
   taltrix_music_pause: function () { Taltrix.musicPause(); },
   taltrix_music_position: function () { return Taltrix.musicPosition(); },

@@ -19,11 +19,11 @@ var Taltrix = {
   audio: null,              // the AudioContext, made at the first press
   buffers: {},              // audio buffers by the game's buffer id
   slots: {},                // per sound slot: gain, panner and the playing source
+  mix: null,                // where the sounds and the song meet, before the limiter
   music: null,              // the audio element of the open song
-  musicUrl: null,
+  musicSource: null,        // the song's way into the mix, and its level there
+  musicGain: null,
   focusLost: false,
-  syncing: false,
-  syncAgain: false,
   // What the tests and the figures read: when frames were shown and what was heard.
   record: { frameTimes: [], soundsStarted: 0, firstFrameMs: -1 },
 
@@ -124,11 +124,14 @@ var Taltrix = {
     this.message('Press a key or click to play again');
   },
 
-  present: function (pixels, first, last) {
+  // Puts the areas (x, y, width, height in four ints each) of the game's picture into the
+  // canvas.
+  present: function (pixels, areas, count) {
     var bytes = this.width * this.height * 4;
     if (!this.image || this.image.data.buffer !== HEAPU8.buffer || this.image.data.byteOffset !== pixels)
       this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, bytes), this.width, this.height);
-    this.context.putImageData(this.image, 0, 0, 0, first, this.width, last - first + 1);
+    for (var i = 0, at = areas >> 2; i < count; i++, at += 4)
+      this.context.putImageData(this.image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
     var now = performance.now();
     if (this.record.firstFrameMs < 0)
       this.record.firstFrameMs = now;
@@ -178,26 +181,6 @@ var Taltrix = {
     return lost;
   },
 
-  // Writes the user folder to the browser's storage; a write made while one is being
-  // stored is stored right after it.
-  syncUserFiles: function () {
-    if (this.syncing) {
-      this.syncAgain = true;
-      return;
-    }
-    this.syncing = true;
-    var self = this;
-    FS.syncfs(false, function (error) {
-      if (error)
-        console.warn('taltrix: the browser did not keep the saved files: ' + error);
-      self.syncing = false;
-      if (self.syncAgain) {
-        self.syncAgain = false;
-        self.syncUserFiles();
-      }
-    });
-  },
-
   download: function (name, bytes) {
     var url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
     var link = document.createElement('a');
@@ -209,6 +192,19 @@ var Taltrix = {
 
   soundReady: function () {
     return !!this.audio;
+  },
+
+  // The mix every sound and the song go into: scaled into the limiter's curve, which
+  // gives the mix back bent where it would clip.
+  soundLimiter: function (curve, span) {
+    var audio = this.audio;
+    this.mix = audio.createGain();
+    this.mix.gain.value = 1 / span;
+    var limiter = audio.createWaveShaper();
+    limiter.curve = curve;
+    limiter.oversample = 'none';
+    this.mix.connect(limiter);
+    limiter.connect(audio.destination);
   },
 
   soundPlay: function (slot, id, samples, count, from, gain, pan) {
@@ -227,7 +223,7 @@ var Taltrix = {
     if (!s) {
       s = this.slots[slot] = { gain: audio.createGain(), panner: audio.createStereoPanner(), source: null };
       s.gain.connect(s.panner);
-      s.panner.connect(audio.destination);
+      s.panner.connect(this.mix);
     }
     this.soundStop(slot);
     this.soundLevels(slot, gain, pan);
@@ -273,18 +269,19 @@ var Taltrix = {
     delete this.buffers[id];
   },
 
-  musicOpen: function (path) {
+  musicOpen: function (address, level) {
     this.musicClose();
-    var bytes;
-    try {
-      bytes = FS.readFile(path);
-    } catch (e) {
-      return false;
-    }
-    this.musicUrl = URL.createObjectURL(new Blob([bytes], { type: 'audio/ogg' }));
-    this.music = new Audio(this.musicUrl);
+    this.music = new Audio(address);
     this.music.preload = 'auto';
-    return true;
+    if (this.mix) {
+      this.musicSource = this.audio.createMediaElementSource(this.music);
+      this.musicGain = this.audio.createGain();
+      this.musicGain.gain.value = level;
+      this.musicSource.connect(this.musicGain);
+      this.musicGain.connect(this.mix);
+    } else {
+      this.music.volume = level;
+    }
   },
 
   musicPlay: function (fromStart) {
@@ -301,7 +298,7 @@ var Taltrix = {
   },
 
   musicPosition: function () {
-    if (!this.music || this.music.ended)
+    if (!this.music || this.music.ended || this.music.error)
       return -1;
     return this.music.currentTime * 1000;
   },
@@ -312,17 +309,23 @@ var Taltrix = {
     this.music.pause();
     this.music.removeAttribute('src');
     this.music.load();
-    URL.revokeObjectURL(this.musicUrl);
+    if (this.musicSource) {
+      this.musicSource.disconnect();
+      this.musicGain.disconnect();
+    }
     this.music = null;
-    this.musicUrl = null;
+    this.musicSource = null;
+    this.musicGain = null;
   },
 };
 
 Taltrix.startPage();
 
 // The game's folders: its data in the package the page loads, the user's files in the
-// browser's storage, read in before the game starts. A test page may add options and
-// files of its own (window.taltrixTest: { args: [...], files: { path: text } }).
+// browser's storage (IndexedDB), read in before the game starts. Each write of the game
+// ends by syncing its folder (fsync), which stores the folder there before the game goes
+// on. A test page may add options and files of its own (window.taltrixTest: { args:
+// [...], files: { path: text } }).
 (function () {
   var test = window.taltrixTest || {};
   Module.arguments = ['--data', '/data', '--user-dir', Taltrix.userDir].concat(test.args || []);

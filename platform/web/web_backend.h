@@ -45,9 +45,9 @@ void DownloadScreenshot();
 
 // The page (library_taltrix.js).
 extern "C" {
-// Shows a 640 x 480 picture of 0xAABBGGRR pixels (red first in memory); only the rows
-// first..last changed since the last one.
-void taltrix_present(const uint32_t* pixels, int first, int last);
+// Shows the areas of a 640 x 480 picture of 0xAABBGGRR pixels (red first in memory) that
+// changed since the last one.
+void taltrix_present(const uint32_t* pixels, const I_Rect* areas, int count);
 // The "Press a key or click to start" picture; true once the player has pressed.
 int taltrix_gate_passed();
 void taltrix_show_gate();
@@ -62,11 +62,11 @@ void taltrix_show_box(const char* caption, const char* text);
 int taltrix_box_open();
 // True once when the page has been hidden or its window has lost the focus.
 int taltrix_focus_lost();
-// Writes the user folder to the browser's storage.
-void taltrix_sync_user_files();
 void taltrix_download(const char* name, const uint8_t* bytes, int size);
 // Sound slots over Web Audio: ids from 1; a buffer's samples stay where the game keeps them.
 int taltrix_sound_ready();
+// The mix's limiter: its curve over the mix's -span..span.
+void taltrix_sound_limiter(const float* curve, int points, double span);
 void taltrix_sound_play(int slot, int buffer, const uint8_t* samples, int count, int from, double gain,
                         double pan);
 // The sample a playing slot has reached, or -1 when it is not playing.
@@ -74,9 +74,9 @@ int taltrix_sound_position(int slot);
 void taltrix_sound_stop(int slot);
 void taltrix_sound_levels(int slot, double gain, double pan);
 void taltrix_sound_forget_buffer(int buffer);
-// Music: a rendered song streamed from a file of the game's data (false when there is no
-// such file); its position in ms, -1 once it has played to its end.
-int taltrix_music_open(const char* path);
+// Music: a rendered song streamed from its address beside the page, at a level of 0..1;
+// its position in ms, -1 once it has played to its end or cannot be played.
+void taltrix_music_open(const char* address, double level);
 void taltrix_music_play(int fromStart);
 void taltrix_music_pause();
 double taltrix_music_position();

@@ -34,6 +34,13 @@ async function start() {
   await page.until('Taltrix.record.frameTimes.length > 0', 10000, 'the first frame');
 }
 
+// Waits until a game started from the command line has faded in and takes keys (a game
+// that waits for its ball to be launched shows nothing new until then).
+async function untilPlaying() {
+  await page.until('Taltrix.record.frameTimes.length > 10', 5000, 'the game');
+  await sleep(1000);
+}
+
 // Taps a key and waits for the sound it makes.
 async function tapForSound(code, what) {
   const before = await sounds();
@@ -59,12 +66,23 @@ async function untilEnded(ms) {
 const readFile = (path) => page.eval(`FS.readFile(${JSON.stringify(path)}, { encoding: 'utf8' })`);
 const stats = async () => JSON.parse(await readFile('/tmp/stats.json'));
 
-// Waits until the game has written a user file and the browser has stored it.
+// Waits until the browser's storage (IDBFS keeps a folder in the IndexedDB database of
+// its name) holds a user file.
 async function untilStored(name) {
-  await page.until(`FS.analyzePath('/user/${name}').exists && !Taltrix.syncing`, 5000, `${name} stored`);
+  const stored = `new Promise((done) => {
+    const request = indexedDB.open('/user');
+    request.onerror = () => done(false);
+    request.onsuccess = () => {
+      const db = request.result;
+      const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/user/${name}');
+      get.onsuccess = () => { done(!!get.result); db.close(); };
+      get.onerror = () => { done(false); db.close(); };
+    };
+  })`;
+  await page.until(stored, 5000, `${name} stored`);
 }
 
-test('a key starts the intro and its sound; keys reach the menu and start a game', async () => {
+test('a key starts the intro and its sound; keys reach the menu and its song, and start a game', async () => {
   await page.open(url, { args: ['--until-ms', '14000', '--stats', '/tmp/stats.json'] });
   await page.until("document.querySelector('#message p').textContent == 'Press a key or click to start'", 10000,
                    'the start message');
@@ -82,6 +100,10 @@ test('a key starts the intro and its sound; keys reach the menu and start a game
       await tapForSound(code, sound);
     else
       await page.tap(code);
+    // The menu's song, streamed from beside the page, plays under the menu.
+    if (!sound)
+      await page.until("Taltrix.music && Taltrix.music.src.endsWith('/midi/dand27.ogg') && Taltrix.music.currentTime > 0",
+                       3000, 'the menu song');
   }
   await untilEnded(20000);
   const state = await stats();
@@ -107,12 +129,12 @@ test('the canvas shows the same picture as the desktop game at the same frame', 
 test('F2, a reload of the page and F3 bring the game back', async () => {
   await page.open(url, { args: ['--start-game', '--level', '7', '--difficulty', '1'] });
   await start();
-  await page.until('Taltrix.record.frameTimes.length > 40', 5000, 'the game');
+  await untilPlaying();
   await page.tap('F2');
   await untilStored('1.sav');
   await page.reload({ args: ['--start-game', '--until-ms', '3000', '--stats', '/tmp/stats.json'] });
   await start();
-  await page.until('Taltrix.record.frameTimes.length > 40', 5000, 'the game');
+  await untilPlaying();
   await page.tap('F3');
   await untilEnded(10000);
   const player = (await stats()).players[0];

@@ -28,7 +28,8 @@ export function scratch() {
   return mkdtempSync(join(tmpdir(), 'taltrix-web-'));
 }
 
-// Runs the desktop game headless with the given options in dir; returns its output.
+// Runs the desktop game headless with the given options in dir, its user folder dir/user;
+// returns its output.
 export function runDesktop(dir, args) {
   return execFileSync(paths.game, ['--headless', '--data', paths.data, '--user-dir', join(dir, 'user'), ...args],
                       { cwd: dir, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });

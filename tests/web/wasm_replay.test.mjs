@@ -12,9 +12,11 @@ needWebBuild(paths.nodeGame);
 
 const replays = join(paths.source, 'tests/regressions/replays');
 
+// Runs the WebAssembly game, its user folder dir/wasm-user: the desktop game's writes
+// must not change what it finds.
 function runWasm(dir, args) {
   execFileSync(process.execPath, ['--no-experimental-fetch', paths.nodeGame, '--headless', '--data', paths.data,
-                                  '--user-dir', join(dir, 'user'), ...args],
+                                  '--user-dir', join(dir, 'wasm-user'), ...args],
                { cwd: dir, stdio: ['ignore', 'pipe', 'pipe'] });
 }
 
