@@ -7,7 +7,6 @@
 // always belong together; the browser has no synthesiser of its own.
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/midi_length.h"
 #include "platform/song_rendering.h"
 #include "platform/web/web_backend.h"
@@ -32,13 +31,8 @@ bool Open(const std::string& realPath, const char*)
     if (I_ReadFile(realPath, midi, I_MAX_SONG_BYTES, I_Bound::WHOLE) != I_Read::OK ||
         !I_MidiLengthMs(midi.data(), midi.size(), lengthMs))
         return false;
-    // The rendering's address beside the page: the song's path in the data, as its files
-    // are named there.
-    const std::string& data = I_DataDir();
-    if (realPath.compare(0, data.size() + 1, data + "/") != 0)
+    if (!taltrix_music_open(I_RenderingGamePath(realPath.c_str()).c_str(), I_MUSIC_LEVEL))
         return false;
-    const std::string address = I_RenderingGamePath(realPath.substr(data.size() + 1).c_str());
-    taltrix_music_open(address.c_str(), I_MUSIC_LEVEL);
     song = Song{true, lengthMs};
     return true;
 }

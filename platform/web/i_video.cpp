@@ -38,6 +38,11 @@ void Present(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
     taltrix_present(frame.data(), areas.data(), int(areas.size()));
 }
 
+// The canvas keeps what it showed, hidden or covered.
+void Redraw()
+{
+}
+
 void ShowCursor(bool show)
 {
     taltrix_show_cursor(show);
@@ -60,6 +65,6 @@ void DownloadScreenshot()
     I_ShowNote(saved ? "Screenshot saved" : "Screenshot failed");
 }
 
-const I_VideoModule videoModule = {Present, ShowCursor};
+const I_VideoModule videoModule = {Present, Redraw, ShowCursor};
 
 } // namespace web

@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
   taltrix_sound_stop: function (slot) { Taltrix.soundStop(slot); },
   taltrix_sound_levels: function (slot, gain, pan) { Taltrix.soundLevels(slot, gain, pan); },
   taltrix_sound_forget_buffer: function (buffer) { Taltrix.forgetBuffer(buffer); },
-  taltrix_music_open: function (address, level) { Taltrix.musicOpen(UTF8ToString(address), level); },
+  taltrix_music_open: function (path, level) { return Taltrix.musicOpen(UTF8ToString(path), level) ? 1 : 0; },
   taltrix_music_play: function (fromStart) { Taltrix.musicPlay(fromStart); },
   taltrix_music_pause: function () { Taltrix.musicPause(); },
   taltrix_music_position: function () { return Taltrix.musicPosition(); },

@@ -7,6 +7,7 @@ var Taltrix = {
   height: 480,
   soundRate: 11025,
   audioStartMs: 1000,       // how long the gate waits for the browser to start the sound
+  dataDir: '/data',
   userDir: '/user',
   fitKey: 'taltrix-fit',    // where the page remembers its scaling choice
 
@@ -269,9 +270,13 @@ var Taltrix = {
     delete this.buffers[id];
   },
 
-  musicOpen: function (address, level) {
+  // The page serves the data folder's songs beside itself: "/data/midi/x.ogg" is at
+  // "midi/x.ogg".
+  musicOpen: function (path, level) {
     this.musicClose();
-    this.music = new Audio(address);
+    if (path.indexOf(this.dataDir + '/') != 0)
+      return false;
+    this.music = new Audio(path.slice(this.dataDir.length + 1));
     this.music.preload = 'auto';
     if (this.mix) {
       this.musicSource = this.audio.createMediaElementSource(this.music);
@@ -282,6 +287,7 @@ var Taltrix = {
     } else {
       this.music.volume = level;
     }
+    return true;
   },
 
   musicPlay: function (fromStart) {
@@ -328,7 +334,7 @@ Taltrix.startPage();
 // [...], files: { path: text } }).
 (function () {
   var test = window.taltrixTest || {};
-  Module.arguments = ['--data', '/data', '--user-dir', Taltrix.userDir].concat(test.args || []);
+  Module.arguments = ['--data', Taltrix.dataDir, '--user-dir', Taltrix.userDir].concat(test.args || []);
   Module.preRun = [].concat(Module.preRun || [], function () {
     FS.mkdir(Taltrix.userDir);
     FS.mount(IDBFS, {}, Taltrix.userDir);

@@ -11,12 +11,12 @@
 namespace web {
 
 // The service tables of the backend, one per file.
-extern const I_SystemModule systemModule;
-extern const I_TimerModule timerModule;
-extern const I_VideoModule videoModule;
-extern const I_InputModule inputModule;
-extern const I_SoundModule soundModule;
-extern const I_MusicModule musicModule;
+extern const I_SystemModule systemModule;  // events, message boxes
+extern const I_TimerModule timerModule;    // the clock
+extern const I_VideoModule videoModule;    // the display
+extern const I_InputModule inputModule;    // keyboard, mouse and gamepads
+extern const I_SoundModule soundModule;    // sound buffers
+extern const I_MusicModule musicModule;    // songs
 
 // System (i_system.cpp): turns what the page noticed into messages and input state.
 void TakeEvents();
@@ -74,9 +74,10 @@ int taltrix_sound_position(int slot);
 void taltrix_sound_stop(int slot);
 void taltrix_sound_levels(int slot, double gain, double pan);
 void taltrix_sound_forget_buffer(int buffer);
-// Music: a rendered song streamed from its address beside the page, at a level of 0..1;
-// its position in ms, -1 once it has played to its end or cannot be played.
-void taltrix_music_open(const char* address, double level);
+// Music: the rendering of a song in the data folder, streamed from its place beside the
+// page, at a level of 0..1 (false for a file outside the data folder); its position in
+// ms, -1 once it has played to its end or cannot be played.
+int taltrix_music_open(const char* path, double level);
 void taltrix_music_play(int fromStart);
 void taltrix_music_pause();
 double taltrix_music_position();

@@ -19,7 +19,8 @@ struct Source {
     std::vector<std::string> lines;
 };
 
-// Every C++ source and header of the tree, tests and tools included.
+// Every C++ source and header of the tree, tests and tools included, and the JavaScript
+// of the browser's page, which defines routines the C++ of its backend declares.
 std::vector<Source> TreeSources()
 {
     std::vector<Source> sources;
@@ -29,7 +30,7 @@ std::vector<Source> TreeSources()
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".js"))
                 continue;
             Source s{entry.path(), {}};
             std::ifstream in(entry.path());

@@ -154,6 +154,9 @@ test('the high-score table survives a reload', async () => {
   await sleep(1000);
   await page.type('Web');
   await page.tap('Enter');
+  // The table is written when it closes.
+  await sleep(1000);
+  await page.tap('Enter');
   await untilStored('scores.cfg');
 
   // Through the help pages to the table, in the browser and on the desktop with the
@@ -231,5 +234,53 @@ test('a gamepad and the mouse reach the game as the desktop reads them', async (
   const mouse = await recordedReads('m');
   assert.equal(mouse.reduce((sum, [dx]) => sum + dx, 0), 200, 'the mouse moved 200 pixels right');
   assert.ok(mouse.some(([, , buttons]) => buttons === 1), 'the left button is button 0');
+  assert.deepEqual(page.errors, []);
+});
+
+test('a hidden page pauses the game, as a window that loses the focus does', async () => {
+  await page.open(url, { args: ['--start-game', '--autoplay', '--until-ms', '3000', '--stats', '/tmp/stats.json'] });
+  await start();
+  await untilPlaying();
+  await page.eval(`Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+                   document.dispatchEvent(new Event('visibilitychange'))`);
+  await untilEnded(10000);
+  assert.equal((await stats()).overlay, 5, 'the pause is open');
+  assert.deepEqual(page.errors, []);
+});
+
+test('a message box is drawn over the page and waits for OK', async () => {
+  // A browser without Web Audio: the game says so in its two boxes and plays on silently.
+  await page.open(url, { args: ['--skip-intro'] }, 'window.AudioContext = undefined; window.webkitAudioContext = undefined;');
+  await page.tap('Space');
+  await page.until("document.getElementById('box').open", 5000, 'the first box');
+  assert.equal(await page.eval("document.querySelector('#box h1').textContent"), 'Taltrix Error');
+  assert.match(await page.eval("document.querySelector('#box p').textContent"), /^Problem with DirectSound, can't play sounds/);
+  assert.equal(await frames(), 0, 'the game waits for OK');
+  await page.tap('Enter');
+  await page.until("document.querySelector('#box p').textContent.startsWith('Try re-installing Taltrix.')", 3000,
+                   'the second box');
+  await page.tap('Enter');
+  await page.until("!document.getElementById('box').open && Taltrix.record.frameTimes.length > 0", 5000,
+                   'the menu after the boxes');
+  assert.deepEqual(page.errors, []);
+});
+
+test('the picture is scaled by whole factors or to fit, and F11 makes it fullscreen', async () => {
+  await page.send('Emulation.setDeviceMetricsOverride', { width: 1400, height: 1000, deviceScaleFactor: 1, mobile: false });
+  try {
+    await page.open(url, { args: ['--skip-intro'] });
+    await start();
+    const size = () => page.eval("[Taltrix.canvas.style.width, Taltrix.canvas.style.height].map(parseFloat).map(Math.round)");
+    assert.deepEqual(await size(), [1280, 960]);
+    await page.eval("document.getElementById('fit').click()");
+    assert.deepEqual(await size(), [1333, 1000]);
+    await page.eval("document.getElementById('fit').click()");
+    await page.tap('F11');
+    await page.until('document.fullscreenElement === document.getElementById("stage")', 3000, 'fullscreen');
+    await page.tap('F11');
+    await page.until('document.fullscreenElement === null', 3000, 'the page again');
+  } finally {
+    await page.send('Emulation.clearDeviceMetricsOverride');
+  }
   assert.deepEqual(page.errors, []);
 });

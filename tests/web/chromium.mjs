@@ -8,7 +8,7 @@ import { join } from 'node:path';
 
 // Key names as the browser's KeyboardEvent has them: code, key and the Windows key code.
 const keys = {
-  Space: [' ', 32], Enter: ['Enter', 13], Escape: ['Escape', 27], Backspace: ['Backspace', 8],
+  Space: [' ', 32], Enter: ['Enter', 13, '\r'], Escape: ['Escape', 27], Backspace: ['Backspace', 8],
   ArrowLeft: ['ArrowLeft', 37], ArrowUp: ['ArrowUp', 38], ArrowRight: ['ArrowRight', 39],
   ArrowDown: ['ArrowDown', 40], F2: ['F2', 113], F3: ['F3', 114],
 };
@@ -152,8 +152,8 @@ export class Page {
 
   // A key by its KeyboardEvent.code; text is what it types, if anything.
   async key(code, type, text = undefined) {
-    const [key, keyCode] = keys[code] ?? [text ?? code, (text ?? code).toUpperCase().charCodeAt(0)];
-    const typed = type === 'keyDown' ? text ?? (key.length === 1 ? key : undefined) : undefined;
+    const [key, keyCode, keyText] = keys[code] ?? [text ?? code, (text ?? code).toUpperCase().charCodeAt(0)];
+    const typed = type === 'keyDown' ? text ?? keyText ?? (key.length === 1 ? key : undefined) : undefined;
     await this.send('Input.dispatchKeyEvent', {
       type: type === 'keyUp' ? 'keyUp' : typed ? 'keyDown' : 'rawKeyDown',
       code, key, windowsVirtualKeyCode: keyCode, text: typed,
