@@ -73,6 +73,7 @@ uint8_t mouseButtons[4];             // left, right, middle, fourth
 bool charCapture;                    // typed characters become messages
 bool mouseCapture;                   // the game holds the pointer
 std::vector<long> gamepadOfHandle;   // the browser's gamepad index of each open handle; -1 closed
+std::vector<uint8_t> platformKeys;   // keys pressed since the last pump, for the platform to answer
 
 uint8_t KeyOf(const char* code)
 {
@@ -109,8 +110,10 @@ void KeyDown(const EmscriptenKeyboardEvent& e, uint8_t key)
         if (enter)
             return;
     }
-    if (!e.repeat && key == DIK_F12)
-        DownloadScreenshot();
+    // The platform's own keys write files, which waits for the browser's storage: they are
+    // answered at the next pump, outside the browser's event.
+    if (!e.repeat && key)
+        platformKeys.push_back(key);
     if (charCapture) {
         const int c = I_KeyControlChar(key) ? I_KeyControlChar(key) : TypedChar(e);
         if (c)
@@ -297,6 +300,19 @@ void InputShutdown()
     emscripten_html5_remove_all_event_listeners();
     taltrix_capture_pointer(0);
     gamepadOfHandle.clear();
+}
+
+void AnswerPlatformKeys()
+{
+    std::vector<uint8_t> pressed;
+    pressed.swap(platformKeys);
+    for (uint8_t key : pressed) {
+        // A page's screenshot is a download, not a file in a pictures folder.
+        if (key == DIK_F12)
+            DownloadScreenshot();
+        else
+            I_PlatformKeyDown(key);
+    }
 }
 
 void ForgetHeldInput()

@@ -1,6 +1,7 @@
 // The browser backend: the page's canvas, the browser's clock, its keyboard, mouse and
 // gamepads, Web Audio for sounds, streamed renderings for songs, boxes drawn over the page,
 // and the user's files kept in the browser's storage.
+#include "platform/display.h"
 #include "platform/web/web_backend.h"
 
 namespace web {
@@ -21,6 +22,7 @@ bool Init(const I_Options& opts, std::string&)
     while (!taltrix_gate_passed())
         Sleep(pollMs);
     InputInit();
+    ShowScaling();
     closeAtMs = opts.untilMs;
     startTicks = GetTicks();
     return true;
@@ -65,6 +67,10 @@ void TakeEvents()
         I_PostMessage(I_MSG_CLOSE);
     }
     ServiceMusic();
+    AnswerPlatformKeys();
+    if (taltrix_fit_clicked())
+        I_ToggleFit();
+    ShowScaling();
     // A hidden page, or one whose window lost the focus, keeps its picture: the game
     // pauses as it does when a window loses the focus.
     if (taltrix_focus_lost()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/display_settings.h"
 #include "platform/note.h"
 #include "platform/screenshot.h"
 #include "platform/web/web_backend.h"
@@ -18,6 +19,7 @@ constexpr size_t maxScreenshotBytes = 8u << 20;   // far more than a stored 640 
 const char* const screenshotTemp = "/tmp/taltrix-screenshot.png";
 
 std::vector<uint32_t> frame;   // the picture the canvas shows, in its own byte order
+int pageFit = -1;              // the scaling the page was last given: 1 fit, 0 whole, -1 none yet
 
 void Present(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3])
 {
@@ -49,6 +51,14 @@ void ShowCursor(bool show)
 }
 
 } // namespace
+
+void ShowScaling()
+{
+    if (pageFit != int(displaySettings.fit)) {
+        pageFit = displaySettings.fit;
+        taltrix_set_fit(pageFit);
+    }
+}
 
 void DownloadScreenshot()
 {

@@ -6,6 +6,8 @@ mergeInto(LibraryManager.library, {
   taltrix_show_gate: function () { Taltrix.showGate(); },
   taltrix_show_ended: function () { Taltrix.showEnded(); },
   taltrix_toggle_fullscreen: function () { Taltrix.toggleFullscreen(); },
+  taltrix_set_fit: function (fit) { Taltrix.setFit(fit); },
+  taltrix_fit_clicked: function () { return Taltrix.takeFitClick() ? 1 : 0; },
   taltrix_show_cursor: function (show) { Taltrix.showCursor(show); },
   taltrix_capture_pointer: function (on) { Taltrix.capturePointer(on); },
   taltrix_pointer_locked: function () { return Taltrix.pointerLocked() ? 1 : 0; },

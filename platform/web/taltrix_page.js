@@ -9,12 +9,12 @@ var Taltrix = {
   audioStartMs: 1000,       // how long the gate waits for the browser to start the sound
   dataDir: '/data',
   userDir: '/user',
-  fitKey: 'taltrix-fit',    // where the page remembers its scaling choice
 
   canvas: null,
   context: null,
   image: null,              // the game's picture, a view of its memory
   fit: false,               // scale to fill the page rather than by whole factors
+  fitClicked: false,        // the Fit button was clicked since the game last looked
   pressedAt: -1,            // when the player first pressed a key or clicked
   ended: false,
   audio: null,              // the AudioContext, made at the first press
@@ -51,10 +51,15 @@ var Taltrix = {
     this.element('fit').setAttribute('aria-pressed', this.fit ? 'true' : 'false');
   },
 
-  toggleFit: function () {
-    this.fit = !this.fit;
-    try { localStorage.setItem(this.fitKey, this.fit ? '1' : '0'); } catch (e) {}
+  setFit: function (fit) {
+    this.fit = !!fit;
     this.layout();
+  },
+
+  takeFitClick: function () {
+    var clicked = this.fitClicked;
+    this.fitClicked = false;
+    return clicked;
   },
 
   toggleFullscreen: function () {
@@ -67,11 +72,11 @@ var Taltrix = {
   startPage: function () {
     this.canvas = this.element('screen');
     this.context = this.canvas.getContext('2d', { alpha: false });
-    try { this.fit = localStorage.getItem(this.fitKey) == '1'; } catch (e) {}
     var self = this;
     window.addEventListener('resize', function () { self.layout(); });
     document.addEventListener('fullscreenchange', function () { self.layout(); });
-    this.element('fit').addEventListener('click', function (e) { self.toggleFit(); e.target.blur(); });
+    // The game keeps the scaling with its display settings (as F6 switches it too).
+    this.element('fit').addEventListener('click', function (e) { self.fitClicked = true; e.target.blur(); });
     this.element('fullscreen').addEventListener('click', function (e) { self.toggleFullscreen(); e.target.blur(); });
     // The right button is one of the game's buttons over the picture.
     this.canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });

@@ -33,13 +33,17 @@ uint64_t Turns();
 void InputInit();
 void InputShutdown();
 void ForgetHeldInput();
+// Answers the platform's own keys (screenshot, scaling) pressed since the last call.
+void AnswerPlatformKeys();
 
 // Music (i_music.cpp): notices a song's end.
 void ServiceMusic();
 void MusicShutdown();
 
-// Screenshots (i_video.cpp): the displayed picture offered as a download.
+// Video (i_video.cpp): the displayed picture offered as a download; the page's scaling
+// brought in line with the kept one.
 void DownloadScreenshot();
+void ShowScaling();
 
 } // namespace web
 
@@ -54,6 +58,10 @@ void taltrix_show_gate();
 // The picture that says the game has ended.
 void taltrix_show_ended();
 void taltrix_toggle_fullscreen();
+// Scales the picture to fill the page (fit) or by whole factors; the page's Fit button
+// asks for the other, which taltrix_fit_clicked tells once.
+void taltrix_set_fit(int fit);
+int taltrix_fit_clicked();
 void taltrix_show_cursor(int show);
 void taltrix_capture_pointer(int on);
 int taltrix_pointer_locked();

@@ -265,16 +265,19 @@ test('a message box is drawn over the page and waits for OK', async () => {
   assert.deepEqual(page.errors, []);
 });
 
-test('the picture is scaled by whole factors or to fit, and F11 makes it fullscreen', async () => {
+test('the picture is scaled by whole factors or to fit (Fit, F6), and F11 makes it fullscreen', async () => {
   await page.send('Emulation.setDeviceMetricsOverride', { width: 1400, height: 1000, deviceScaleFactor: 1, mobile: false });
   try {
     await page.open(url, { args: ['--skip-intro'] });
     await start();
-    const size = () => page.eval("[Taltrix.canvas.style.width, Taltrix.canvas.style.height].map(parseFloat).map(Math.round)");
-    assert.deepEqual(await size(), [1280, 960]);
+    const size = "[Taltrix.canvas.style.width, Taltrix.canvas.style.height].map(parseFloat).map(Math.round).join(' ')";
+    await page.until(`${size} == '1280 960'`, 3000, 'twice the picture');
     await page.eval("document.getElementById('fit').click()");
-    assert.deepEqual(await size(), [1333, 1000]);
-    await page.eval("document.getElementById('fit').click()");
+    await page.until(`${size} == '1333 1000'`, 3000, 'the picture fitted to the page');
+    // F6 switches back, as on the desktop, and the game keeps the choice.
+    await page.tap('F6');
+    await page.until(`${size} == '1280 960'`, 3000, 'whole pixels again');
+    await page.until("FS.readFile('/user/display.cfg', { encoding: 'utf8' }).includes('fit 0')", 3000, 'the choice kept');
     await page.tap('F11');
     await page.until('document.fullscreenElement === document.getElementById("stage")', 3000, 'fullscreen');
     await page.tap('F11');
