@@ -2,6 +2,9 @@
 // and an atom, cleared by the pad playing by itself.
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,10 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A copy of the generated data whose first level is the given field.
+// A copy of the generated data whose first level is the given field, in a folder of this
+// run's own, so that two test runs on one machine never share it.
 std::string DataWithLevel(const std::vector<uint16_t>& codes, const char* name)
 {
-    const fs::path dir = fs::temp_directory_path() / name;
+    const fs::path dir = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::copy(TALTRIX_DATA, dir, fs::copy_options::recursive);
     LevelFile level{};
