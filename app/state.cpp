@@ -59,6 +59,14 @@ static void ChangeOverlay()
     subStateChanged = 0;
 }
 
+// Runs a screen's frame. The controllers stand for keys on every screen but the game's own
+// frames, where they are the players' devices and only pause and leave.
+static void RunFrame(void (*frame)(), bool gameFrame)
+{
+    ControllerKeysForGame(gameFrame);
+    Run(frame);
+}
+
 static void UnknownState()
 {
     ErrorBox("Game is in Unknown State");
@@ -80,7 +88,7 @@ void GameDispatch()
             return;
         }
         if (const ScreenEntry* overlay = OverlayEntry(subState))
-            Run(overlay->frame);
+            RunFrame(overlay->frame, false);
         return;
     }
     if (programStateChanged) {
@@ -97,5 +105,5 @@ void GameDispatch()
         UnknownState();
         return;
     }
-    Run(modeScreens[programState].frame);
+    RunFrame(modeScreens[programState].frame, programState == MODE_GAME);
 }

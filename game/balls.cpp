@@ -12,6 +12,7 @@
 #include "game/world.h"
 #include "gamemode/sprite_ids.h"
 #include "gfx/collide.h"
+#include "input/input.h"
 
 int32_t numBalls = 0;                 // ball slots of the level
 int32_t ballsInPlay = 0;              // balls in the field; 0 ends the life
@@ -223,6 +224,7 @@ static bool Walls(int i)
             WallRebound(i, 0);
         } else {
             PlayAt(SND_UNDRFALL, b);
+            RumbleController(currPlayer, RUMBLE_LOST_BALL);
             b.state = BALL_OUT;
             ballsInPlay -= 1;
             if (ballsInPlay == 0) {

@@ -6,6 +6,7 @@
 #include "game/blocks.h"
 #include "game/world.h"
 #include "gamemode/sprite_ids.h"
+#include "input/input.h"
 
 Q2SL_sprite explodeBlocks[NUM_CELLS];  // one explosion overlay per cell; state 1 exploding
 
@@ -17,6 +18,7 @@ void StartExplosion(int cell)
     overlay.SetAnim(BLOCK_EXPLOSION);
     overlay.SetFrame(0);
     overlay.state = 1;
+    RumbleController(currPlayer, RUMBLE_EXPLOSION);
 }
 
 void ExplodeCell(int cell)

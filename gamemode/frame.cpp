@@ -30,6 +30,7 @@
 #include "gfx/text.h"
 #include "input/controls.h"
 #include "platform/keys.h"
+#include "screens/pause_exit.h"
 
 DIMouseState mouseState;
 DIJoyState joyState;
@@ -154,18 +155,16 @@ static bool PadInput()
         AnaloguePad(mouseState.lX, 40.0);
         return true;
     case DEVICE_JOYSTICK:
-        if (!ReadJoystick(joyState)) {
-            DeviceFailed("Can't read joystick");
-            return false;
-        }
-        AnaloguePad(joyState.lX, 30.0);
-        return true;
     case DEVICE_GAMEPAD:
-        if (!ReadGamepad(joyState)) {
-            DeviceFailed("Can't read gamepad");
+        // A controller pulled out, or gone to sleep, pauses the game until it is back.
+        if (!ReadController(currPlayer, joyState)) {
+            PauseForMissingController();
             return false;
         }
-        DigitalPad(joyState.lX <= -2, joyState.lX >= 2);
+        if (inputDevice[currPlayer] == DEVICE_JOYSTICK)
+            AnaloguePad(joyState.lX, 30.0);
+        else
+            DigitalPad(joyState.lX <= -2, joyState.lX >= 2);
         return true;
     default:
         DigitalPad(ControlDown(keyboardState, CONTROL_LEFT), ControlDown(keyboardState, CONTROL_RIGHT));

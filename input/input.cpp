@@ -1,8 +1,10 @@
 // The input devices over the platform layer.
 #include "input/input.h"
 
+#include <vector>
+
 #include "app/settings.h"
-#include "app/shell.h"
+#include "input/controls.h"
 #include "platform/platform.h"
 
 int deviceAvailable[4];
@@ -11,12 +13,20 @@ namespace {
 
 int joystickInstance = -1;  // the controller found as the joystick, -1 until one is
 int gamepadInstance = -1;   // the controller found as the gamepad, -1 until one is
+std::vector<int> lookedAt;  // the ids of the controllers attached at the last look
 
-bool keyboardOpen = false;   // the keyboard is read only while a screen has it open
+bool devicesOpen = false;    // a screen has the devices open: the keyboard, and what players chose
 bool mouseOpen = false;      // opened only when a player uses the mouse
 bool mouseCaptured = false;  // the pointer is held in the window for the pad
-int joystickDevice = -1;     // the open joystick's handle
-int gamepadDevice = -1;      // the open gamepad's handle
+
+// A player's joystick or gamepad.
+struct PlayerController {
+    int handle = -1;   // the open controller, or -1
+    int id = -1;       // which attachment of a controller it is
+    bool lost = true;  // none is open, or the last read failed: look again at the next read
+};
+PlayerController players[2];
+bool sharedController;  // both players steer the one controller there was when the devices opened
 
 // The next read of each kind, when the autoplay has set one.
 struct Synthetic {
@@ -35,69 +45,68 @@ void EnumDevices(int (*rule)(const I_ControllerInfo&, int))
             return;
 }
 
-// A controller by its place in the enumeration; -1 when none was found.
-int OpenInstance(int instance)
-{
-    return instance >= 0 ? I_OpenController(instance) : -1;
-}
-
 // Whether the found controller opens at all.
 int Probe(int instance)
 {
-    const int handle = OpenInstance(instance);
+    const int handle = instance >= 0 ? I_OpenController(instance) : -1;
     if (handle < 0)
         return 0;
     I_CloseController(handle);
     return 1;
 }
 
-struct ControllerKind {
-    int (*rule)(const I_ControllerInfo&, int);
-    const int* instance;
-    int rangeX;  // the x axis reads -rangeX..rangeX
-    const char* failure;
-};
-
-const ControllerKind joystickKind = {DIEnumJoy, &joystickInstance, 30, "Couldn't Setup Joystick"};
-const ControllerKind gamepadKind = {DIEnumPad, &gamepadInstance, 3, "Couldn't Setup Gamepad"};
-
-// Finds and opens a controller with its axis ranges; -1 after the boxes when it fails.
-int OpenController(const ControllerKind& kind)
+bool UsesController(int player)
 {
-    EnumDevices(kind.rule);
-    const int handle = OpenInstance(*kind.instance);
-    if (handle < 0) {
-        ErrorBox(kind.failure);
-        ReinstallBox();
-        ExitWindowsLoop();
-        return -1;
+    return inputDevice[player] == DEVICE_JOYSTICK || inputDevice[player] == DEVICE_GAMEPAD;
+}
+
+// Whether a controller serves as the device: any as a gamepad, as a joystick only one that
+// is no plain game controller (the rules of DIEnumPad and DIEnumJoy).
+bool Serves(const I_ControllerInfo& controller, int device)
+{
+    return device == DEVICE_GAMEPAD || !controller.plainGameController;
+}
+
+void Close(PlayerController& c)
+{
+    if (c.handle >= 0)
+        I_CloseController(c.handle);
+    c = PlayerController{};
+}
+
+// Opens a controller for the player: the first of the player's kind that the other player
+// does not hold, or, when sharing is allowed and there is none, the other player's.
+void FindController(int player, bool mayShare)
+{
+    PlayerController& c = players[player];
+    Close(c);
+    const PlayerController& other = players[1 - player];
+    const int othersId = UsesController(1 - player) && !other.lost ? other.id : -1;
+    const std::vector<I_ControllerInfo> found = I_EnumControllers();
+    int pick = -1, theirs = -1;
+    for (size_t i = 0; i < found.size() && pick < 0; i++) {
+        if (!Serves(found[i], inputDevice[player]))
+            continue;
+        if (found[i].id != othersId)
+            pick = int(i);
+        else if (theirs < 0)
+            theirs = int(i);
     }
-    I_SetControllerRange(handle, 0, -kind.rangeX, kind.rangeX);
-    I_SetControllerRange(handle, 1, -3, 3);
-    return handle;
+    if (pick < 0 && mayShare)
+        pick = theirs;
+    if (pick < 0 || (c.handle = I_OpenController(pick)) < 0)
+        return;
+    // The game's ranges: the joystick's x axis reads -30..30, the gamepad's -3..3.
+    const int rangeX = inputDevice[player] == DEVICE_JOYSTICK ? 30 : 3;
+    I_SetControllerRange(c.handle, 0, -rangeX, rangeX);
+    I_SetControllerRange(c.handle, 1, -3, 3);
+    c.id = found[size_t(pick)].id;
+    c.lost = false;
 }
 
 bool PlayerUses(int device)
 {
     return inputDevice[0] == device || inputDevice[1] == device;
-}
-
-void CloseController(int& handle)
-{
-    if (handle >= 0)
-        I_CloseController(handle);
-    handle = -1;
-}
-
-int ReadController(int handle, DIJoyState& state)
-{
-    if (handle < 0 || !I_ReadController(handle, &state.lX, &state.lY, state.rgbButtons))
-        return 0;
-    if (synthetic.joySet) {
-        state = synthetic.joy;
-        synthetic.joySet = false;
-    }
-    return 1;
 }
 
 }  // namespace
@@ -120,16 +129,32 @@ void CheckInputs()
 {
     deviceAvailable[DEVICE_KEYBOARD - 1] = 1;
     deviceAvailable[DEVICE_MOUSE - 1] = 1;
+    // Looked at again while the game runs, a controller pulled out must not stay found.
+    joystickInstance = gamepadInstance = -1;
+    lookedAt.clear();
+    for (const I_ControllerInfo& c : I_EnumControllers())
+        lookedAt.push_back(c.id);
     EnumDevices(DIEnumJoy);
     deviceAvailable[DEVICE_JOYSTICK - 1] = Probe(joystickInstance);
     EnumDevices(DIEnumPad);
     deviceAvailable[DEVICE_GAMEPAD - 1] = Probe(gamepadInstance);
 }
 
+bool RecheckInputs()
+{
+    std::vector<int> ids;
+    for (const I_ControllerInfo& c : I_EnumControllers())
+        ids.push_back(c.id);
+    if (ids == lookedAt)
+        return false;
+    const int joystick = deviceAvailable[DEVICE_JOYSTICK - 1], gamepad = deviceAvailable[DEVICE_GAMEPAD - 1];
+    CheckInputs();
+    return joystick != deviceAvailable[DEVICE_JOYSTICK - 1] || gamepad != deviceAvailable[DEVICE_GAMEPAD - 1];
+}
+
 std::string DescribeControllers()
 {
-    EnumDevices(DIEnumJoy);
-    EnumDevices(DIEnumPad);
+    CheckInputs();
     const std::vector<I_ControllerInfo> devices = I_EnumControllers();
     if (devices.empty())
         return "No joysticks or gamepads found.\n";
@@ -139,7 +164,7 @@ std::string DescribeControllers()
         const char* role = joystick && gamepad ? "joystick and gamepad"
                            : joystick          ? "joystick"
                            : gamepad           ? "gamepad"
-                                               : "not used";
+                                               : "a second player's";
         text += std::to_string(i) + ": " + devices[i].name + " (" + role + ")\n";
     }
     return text;
@@ -148,27 +173,27 @@ std::string DescribeControllers()
 int DirectInputInit()
 {
     DirectInputShutdown();
-    keyboardOpen = true;
+    devicesOpen = true;
     mouseOpen = PlayerUses(DEVICE_MOUSE);
-    if (PlayerUses(DEVICE_JOYSTICK) && (joystickDevice = OpenController(joystickKind)) < 0)
-        return 0;
-    if (PlayerUses(DEVICE_GAMEPAD) && (gamepadDevice = OpenController(gamepadKind)) < 0)
-        return 0;
+    for (int player = 0; player < 2; player++)
+        if (UsesController(player))
+            FindController(player, true);
+    sharedController = UsesController(0) && UsesController(1) && players[0].id >= 0 && players[0].id == players[1].id;
     return 1;
 }
 
 void DirectInputShutdown()
 {
-    keyboardOpen = false;
+    devicesOpen = false;
     HoldMouse(false);
     mouseOpen = false;
-    CloseController(joystickDevice);
-    CloseController(gamepadDevice);
+    for (PlayerController& c : players)
+        Close(c);
 }
 
 int ReadKeyboard(uint8_t keys[256])
 {
-    if (!keyboardOpen)
+    if (!devicesOpen)
         return 0;
     I_GetKeyboardState(keys);
     if (synthetic.keysSet) {
@@ -203,14 +228,37 @@ int ReadMouse(DIMouseState& state)
     return 1;
 }
 
-int ReadJoystick(DIJoyState& state)
+int ReadController(int player, DIJoyState& state)
 {
-    return ReadController(joystickDevice, state);
+    if (!devicesOpen || !UsesController(player))
+        return 0;
+    PlayerController& c = players[player];
+    if (c.lost)
+        FindController(player, sharedController);
+    // Read even when none is open: a replay gives every read of the recorded game.
+    c.lost = !I_ReadController(c.handle, &state.lX, &state.lY, state.rgbButtons);
+    if (c.lost)
+        return 0;
+    if (synthetic.joySet) {
+        state = synthetic.joy;
+        synthetic.joySet = false;
+    }
+    return 1;
 }
 
-int ReadGamepad(DIJoyState& state)
+void RumbleController(int player, RumbleKind kind)
 {
-    return ReadController(gamepadDevice, state);
+    // Short and gentle: the player feels it without being shaken.
+    static const struct {
+        int percent, ms;
+    } rumbles[] = {{40, 200}, {25, 120}};  // a lost ball, an explosion
+    if (devicesOpen && UsesController(player) && players[player].handle >= 0)
+        I_RumbleController(players[player].handle, rumbles[kind].percent, rumbles[kind].ms);
+}
+
+void ControllerKeysForGame(bool inGame)
+{
+    I_SetControllerKeys(inGame, controlKeys.keys[CONTROL_PAUSE][0]);
 }
 
 void SetSyntheticInput(const uint8_t keys[256])

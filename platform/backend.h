@@ -62,6 +62,10 @@ struct I_InputModule {
     int (*OpenController)(int index);
     void (*CloseController)(int handle);
     bool (*ReadController)(int handle, I_ControllerReading& reading);
+    // Every attached plain game controller, read whole: the controllers as keys.
+    void (*ReadPads)(std::vector<I_ControllerReading>& pads);
+    // Shakes an open controller, where it can: strength 0..1 for ms milliseconds.
+    void (*Rumble)(int handle, double strength, int ms);
 };
 
 struct I_SoundModule {

@@ -40,6 +40,8 @@ bool ParseLine(const std::string& line, I_DisplaySettings& out, std::vector<std:
         out.fullscreen = whole == 1;
     else if (name == "fit" && ParseWhole(value, 0, 1, whole))
         out.fit = whole == 1;
+    else if (name == "rumble" && ParseWhole(value, 0, 1, whole))
+        out.rumble = whole == 1;
     else if (name != "mouse-sensitivity" || !I_ParseSensitivity(value, out.mouseSensitivity))
         return false;
     if (std::find(seen.begin(), seen.end(), name) != seen.end())
@@ -83,8 +85,9 @@ bool I_ParseDisplaySettings(const std::string& text, I_DisplaySettings& out)
 std::string I_FormatDisplaySettings(const I_DisplaySettings& settings)
 {
     char text[160];
-    std::snprintf(text, sizeof text, "scale %d\nfullscreen %d\nmouse-sensitivity %g\nfit %d\n", settings.scale,
-                  settings.fullscreen ? 1 : 0, settings.mouseSensitivity, settings.fit ? 1 : 0);
+    std::snprintf(text, sizeof text, "scale %d\nfullscreen %d\nmouse-sensitivity %g\nfit %d\nrumble %d\n",
+                  settings.scale, settings.fullscreen ? 1 : 0, settings.mouseSensitivity, settings.fit ? 1 : 0,
+                  settings.rumble ? 1 : 0);
     return text;
 }
 

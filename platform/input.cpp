@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/display_settings.h"
 #include "platform/keys.h"
+#include "platform/pad_keys.h"
 #include "platform/replay.h"
 #include "platform/screenshot.h"
 
@@ -18,11 +19,12 @@ struct AxisRange {
     int min = -32768, max = 32767;
 };
 
-struct ControllerRanges {
+struct OpenController {
     AxisRange axes[2];            // x, y
+    bool standard = false;        // a plain game controller, whose d-pad steers as its stick
 };
 
-std::map<int, ControllerRanges> openControllers;   // the ranges of each open controller
+std::map<int, OpenController> openControllers;   // each open controller by its handle
 double mouseLeftX, mouseLeftY;   // the parts of a pixel the mouse has moved but not yet given
 
 // Motion in mouse counts as pad pixels; fractions carry over so slow motion is not lost.
@@ -54,6 +56,7 @@ int I_AxisFromUnit(double position)
 void I_GetKeyboardState(uint8_t keys[256])
 {
     backend->input->GetKeyboardState(keys);
+    I_AddPadKeys(keys);
     I_ReplayKeyboard(keys);
 }
 
@@ -90,9 +93,10 @@ std::vector<I_ControllerInfo> I_EnumControllers()
 
 int I_OpenController(int index)
 {
+    const std::vector<I_ControllerInfo> attached = backend->input->EnumControllers();
     const int handle = backend->input->OpenController(index);
-    if (handle >= 0)
-        openControllers[handle] = ControllerRanges{};
+    if (handle >= 0 && size_t(index) < attached.size())
+        openControllers[handle] = OpenController{{}, attached[size_t(index)].plainGameController};
     return handle;
 }
 
@@ -115,6 +119,10 @@ bool I_ReadController(int handle, int* x, int* y, uint8_t buttons[32])
     auto found = openControllers.find(handle);
     I_ControllerReading reading{};
     bool ok = found != openControllers.end() && backend->input->ReadController(handle, reading);
+    // The d-pad held is the stick pushed all the way.
+    const uint8_t left = reading.buttons[I_PAD_LEFT], right = reading.buttons[I_PAD_RIGHT];
+    if (ok && found->second.standard && (left & 0x80) != (right & 0x80))
+        reading.x = left & 0x80 ? -32768 : 32767;
     int sx = ok ? ScaleAxis(reading.x, found->second.axes[0]) : 0;
     int sy = ok ? ScaleAxis(reading.y, found->second.axes[1]) : 0;
     if (!I_ReplayController(ok, sx, sy, reading.buttons))
@@ -128,6 +136,12 @@ bool I_ReadController(int handle, int* x, int* y, uint8_t buttons[32])
     return true;
 }
 
+void I_RumbleController(int handle, int percent, int ms)
+{
+    if (displaySettings.rumble && openControllers.count(handle))
+        backend->input->Rumble(handle, std::clamp(percent, 0, 100) / 100.0, std::max(ms, 0));
+}
+
 void I_PlatformKeyDown(uint8_t key)
 {
     if (key == DIK_F12)
@@ -139,6 +153,8 @@ void I_PlatformKeyDown(uint8_t key)
 void I_ResetInput()
 {
     mouseLeftX = mouseLeftY = 0;
+    I_SetControllerKeys(false, DIK_P);
+    I_ResetPadKeys();
     for (const auto& open : openControllers)
         backend->input->CloseController(open.first);
     openControllers.clear();

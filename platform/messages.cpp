@@ -6,12 +6,14 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/pad_keys.h"
 #include "platform/replay.h"
 
 namespace {
 
 std::mutex queueLock;             // guards queue against the audio thread's post
 std::deque<I_Message> queue;      // messages waiting to be taken, oldest first
+bool charCapture;                 // typed characters, and controllers' letters, become messages
 
 bool TakeMessage(I_Message& msg)
 {
@@ -29,6 +31,8 @@ bool I_PeekMessage(I_Message& msg)
 {
     I_PresentIfDue();
     backend->system->PumpEvents();
+    if (charCapture)
+        I_TypePadChars();
     return I_ReplayPeek(msg, TakeMessage);
 }
 
@@ -42,10 +46,13 @@ void I_ClearMessages()
 {
     std::lock_guard<std::mutex> hold(queueLock);
     queue.clear();
+    charCapture = false;
 }
 
 void I_SetCharCapture(bool on)
 {
+    charCapture = on;
+    I_ResetPadKeys();
     backend->input->SetCharCapture(on);
 }
 

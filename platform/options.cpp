@@ -18,6 +18,8 @@ const char* const helpText =
     "  --mouse-sensitivity X\n"
     "                       pad pixels per mouse count, 0.1 to 10 (default 1),\n"
     "                       kept for later runs\n"
+    "  --rumble on|off      let controllers rumble on a lost ball and on explosions\n"
+    "                       (default on), kept for later runs\n"
     "  --list-devices       list the joysticks and gamepads found and exit\n"
     "  --record FILE        write every input the game reads to FILE\n"
     "  --replay FILE        play a recorded game again from FILE\n"
@@ -99,6 +101,16 @@ bool I_ParseOptions(std::vector<std::string>& args, I_Options& opts, std::string
                 error = "--until-ms needs a number of milliseconds";
                 return false;
             }
+            i++;
+            taken = true;
+        }
+        if (arg == "--rumble") {
+            const std::string value = i + 1 < args.size() ? args[i + 1] : "";
+            if (value != "on" && value != "off") {
+                error = "--rumble needs on or off";
+                return false;
+            }
+            opts.rumble = value == "on";
             i++;
             taken = true;
         }

@@ -20,6 +20,7 @@ struct I_Options {
     // Files of the game's data: a data directory that holds none of them is refused.
     std::vector<const char*> dataFiles;
     double mouseSensitivity = 0; // pad pixels per mouse count to remember; 0: as remembered
+    int rumble = -1;            // controllers rumble (1) or not (0), to remember; -1: as remembered
     bool listDevices = false;   // start only the input devices, for listing them
     int64_t untilMs = -1;       // end the run this long after the start, virtual time when headless (-1: never)
     std::string frameLogFile;   // one line per displayed frame: ms and hash
@@ -63,8 +64,14 @@ struct I_Message {
 bool I_PeekMessage(I_Message& msg);
 void I_PostMessage(I_MessageKind kind, int param = 0);
 // While on, typed characters arrive as I_MSG_CHAR (Backspace 8, Enter 13, Escape 27,
-// printable ASCII).
+// printable ASCII). A game controller writes arcade-style meanwhile: its right face button
+// and d-pad left are Backspace, Start is Enter, Back is Escape, and it types these too.
 void I_SetCharCapture(bool on);
+enum {
+    I_CHAR_NEXT_LETTER = 0x100,   // the letter under the cursor becomes the next one (d-pad up)
+    I_CHAR_PREVIOUS_LETTER,       // it becomes the one before (d-pad down)
+    I_CHAR_ACCEPT_LETTER,         // it is kept and the cursor moves on (bottom face button, d-pad right)
+};
 void I_ShowCursor(bool show);
 // A modal box with one OK button; also written to stderr.
 void I_MessageBox(const char* caption, const char* text);
@@ -131,17 +138,29 @@ void I_SetMouseCapture(bool on);
 struct I_ControllerInfo {
     std::string name;
     bool plainGameController;   // a device with no subtype: found as a gamepad, never a joystick
+    int id;                     // this attachment's own number, never given to another: a
+                                // controller unplugged and plugged in again gets a new one
 };
 
-// The attached joystick-class devices, in the order they were found.
+// The attached joystick-class devices, in the order they were found. Controllers come and
+// go while the game runs.
 std::vector<I_ControllerInfo> I_EnumControllers();
-// Opens controller i; returns a handle >= 0 or -1.
+// Opens controller i; returns a handle >= 0 or -1. Each opening is a handle of its own.
 int I_OpenController(int index);
 void I_CloseController(int handle);
 // Axis 0 is x, 1 is y: readings are scaled into [min, max].
 void I_SetControllerRange(int handle, int axis, int min, int max);
-// Reads the scaled x and y axes and 32 buttons (0x80 = down). False when the device is gone.
+// Reads the scaled x and y axes and 32 buttons (0x80 = down). False when the device is gone
+// (or the handle was never opened). A plain game controller's d-pad steers as its stick does.
 bool I_ReadController(int handle, int* x, int* y, uint8_t buttons[32]);
+// Shakes the controller gently, where it can, for ms milliseconds at percent of its
+// strength, unless the player has switched rumble off.
+void I_RumbleController(int handle, int percent, int ms);
+// Every attached plain game controller stands for keys of the keyboard state: on the screens
+// outside a game, the d-pad and left stick for the arrows, the bottom face button and Start
+// for Enter, the right face button and Back for Escape; in a game only Start, for the key
+// that pauses, and Back, for Escape.
+void I_SetControllerKeys(bool inGame, uint8_t pauseKey);
 
 // ---------------------------------------------------------------------------------------
 // Sound: buffers of 8-bit unsigned mono 11025 Hz samples.

@@ -14,10 +14,13 @@ bool I_Init(const I_Options& opts, std::string& error)
     if (!I_InitFiles(opts, error))
         return false;
     I_LoadDisplaySettings();
-    if (opts.mouseSensitivity > 0) {
-        displaySettings.mouseSensitivity = opts.mouseSensitivity;
+    if (opts.mouseSensitivity > 0 || opts.rumble >= 0) {
+        if (opts.mouseSensitivity > 0)
+            displaySettings.mouseSensitivity = opts.mouseSensitivity;
+        if (opts.rumble >= 0)
+            displaySettings.rumble = opts.rumble == 1;
         if (!I_SaveDisplaySettings())
-            std::fprintf(stderr, "taltrix: cannot keep the mouse sensitivity for later runs\n");
+            std::fprintf(stderr, "taltrix: cannot keep the options given for later runs\n");
     }
     backend = opts.headless ? &headlessBackend : &windowBackend;
     if (backend->system->Init(opts, error)) {

@@ -1,5 +1,7 @@
 // The high-score table: ranking, the file, the table's picture, the name entry that follows
-// a game with a place in the table, and the table shown after the help pages.
+// a game with a place in the table, and the table shown after the help pages. A name is
+// typed, or written with a controller arcade-style: the letter under the cursor cycles up
+// and down, is kept as the cursor moves on, and is taken back.
 #include "screens/hiscore.h"
 
 #include <cstdio>
@@ -37,6 +39,7 @@ enum { CHAR_BACKSPACE = 8, CHAR_ENTER = 13, CHAR_ESCAPE = 27, CHAR_DELETE = 127 
 const int columnLines[] = {272, 387, 470};
 
 int nameCursor;     // characters typed, 0 to 10
+char padLetter;     // the letter a controller shows under the cursor, not yet kept; 0 when none
 int cursorVisible;  // the text cursor is drawn
 int blinkCountdown;  // frames until the cursor blinks
 int entryStep;      // 0 typing the name, 1 showing the table
@@ -199,10 +202,64 @@ void RedrawName()
     soundGroups[SND_CLICK].Play(0);
 }
 
+bool Drawable(int c)
+{
+    return c > 0 && c < kFontChars && gameFonts[FONT_EMPHASIS]->glyphs[c];
+}
+
 bool Typeable(int c)
 {
-    const Q2SL_font* font = gameFonts[FONT_EMPHASIS];
-    return c > 0 && c < kFontChars && font->glyphs[c] && nameCursor < HISCORE_NAME_CHARS;
+    return Drawable(c) && nameCursor < HISCORE_NAME_CHARS;
+}
+
+// The letters a controller cycles through: the capitals, the small letters, the digits, the
+// space, then every other sign, each that the name's font can draw.
+std::string CycleLetters()
+{
+    std::string letters;
+    auto add = [&letters](int from, int to) {
+        for (int c = from; c <= to; c++)
+            if (Drawable(c) && letters.find(char(c)) == std::string::npos)
+                letters += char(c);
+    };
+    add('A', 'Z');
+    add('a', 'z');
+    add('0', '9');
+    add(' ', ' ');
+    add('!', '~');
+    return letters;
+}
+
+// Shows the controller's letter under the cursor, or none.
+void ShowPadLetter(char c)
+{
+    padLetter = c;
+    char* name = hiScoreTable[hiScoreRow].name;
+    name[nameCursor] = c;
+    name[nameCursor + 1] = 0;
+    RedrawName();
+}
+
+// The letter under the cursor becomes the next (step 1) or the one before (-1); the first
+// press shows the first letter.
+void CycleLetter(int step)
+{
+    const std::string letters = CycleLetters();
+    if (nameCursor >= HISCORE_NAME_CHARS || letters.empty())
+        return;
+    const size_t at = padLetter ? letters.find(padLetter) : std::string::npos;
+    const int n = int(letters.size());
+    ShowPadLetter(at == std::string::npos ? letters[0] : letters[size_t((int(at) + step + n) % n)]);
+}
+
+// The letter under the cursor is kept and the cursor moves on.
+void KeepPadLetter()
+{
+    if (!padLetter)
+        return;
+    nameCursor++;
+    padLetter = 0;
+    RedrawName();
 }
 
 void EndNameEntry()
@@ -220,14 +277,25 @@ void EndNameEntry()
 void TypedCharacter(int c)
 {
     char* name = hiScoreTable[hiScoreRow].name;
-    if (c == CHAR_BACKSPACE || c == CHAR_DELETE) {
+    if (c == I_CHAR_NEXT_LETTER || c == I_CHAR_PREVIOUS_LETTER) {
+        CycleLetter(c == I_CHAR_NEXT_LETTER ? 1 : -1);
+    } else if (c == I_CHAR_ACCEPT_LETTER) {
+        KeepPadLetter();
+    } else if ((c == CHAR_BACKSPACE || c == CHAR_DELETE) && padLetter) {
+        ShowPadLetter(0);
+    } else if (c == CHAR_BACKSPACE || c == CHAR_DELETE) {
         if (nameCursor == 0)
             return;
         name[--nameCursor] = 0;
         RedrawName();
     } else if (c == CHAR_ENTER || c == CHAR_ESCAPE) {
+        // The letter the controller shows is part of the name as it stands.
+        nameCursor += padLetter != 0;
+        padLetter = 0;
         EndNameEntry();
     } else if (Typeable(c)) {
+        // A typed character takes the place of the letter a controller showed there.
+        padLetter = 0;
         name[nameCursor++] = char(c);
         name[nameCursor] = 0;
         RedrawName();
@@ -366,6 +434,7 @@ void StartScoreEnterSub()
     I_SetCharCapture(true);
     DirectInputShutdown();
     nameCursor = 0;
+    padLetter = 0;
     blackPalette.Set();
     ClearScreen();
     MIDI_PlayFile("midi\\Beat2.mid");

@@ -1,7 +1,8 @@
 // The options screen: a box grows out of the menu's options item and shows six settings and
 // "Exit to Menu". Up and Down move between the rows (the chosen row's title blinks), Left
 // and Right slide the row's value to its neighbour and apply it at once; closing saves the
-// settings file. C, named at the box's bottom edge, opens the controls in the same box.
+// settings file. C, named at the box's bottom edge, opens the controls in the same box. The
+// input rows offer the controllers attached, as they are plugged in and pulled out.
 #include "screens/options.h"
 
 #include <cstdio>
@@ -52,6 +53,7 @@ Q2SL_label hintLabel;          // the key to the controls, at the bottom edge
 Q2SL_drawBuffer background;    // the screen behind the box
 int selectedRow;               // 1 to 7
 int heldKey;                   // the key whose release is awaited, or 0
+bool devicesChanged;           // a kind of controller came or went: the input rows offer anew
 
 int* Setting(int row)
 {
@@ -109,11 +111,12 @@ void FillChoices(int row)
     switch (row) {
     case ROW_PLAYER1:
     case ROW_PLAYER2:
+        // A controller pulled out stays the player's choice until another is made.
         AddChoice(r, "Keyboard", DEVICE_KEYBOARD);
         AddChoice(r, "Mouse", DEVICE_MOUSE);
-        if (deviceAvailable[DEVICE_JOYSTICK - 1])
+        if (deviceAvailable[DEVICE_JOYSTICK - 1] || *Setting(row) == DEVICE_JOYSTICK)
             AddChoice(r, "Joystick", DEVICE_JOYSTICK);
-        if (deviceAvailable[DEVICE_GAMEPAD - 1])
+        if (deviceAvailable[DEVICE_GAMEPAD - 1] || *Setting(row) == DEVICE_GAMEPAD)
             AddChoice(r, "Gamepad", DEVICE_GAMEPAD);
         break;
     case ROW_SHADOWS:
@@ -188,10 +191,32 @@ void GrowBox(Q2SL_drawBuffer& kept, bool opening, int steps)
             to[2], to[3]);
 }
 
+// The input rows offer the devices attached now, once neither is sliding.
+void FollowAttachedDevices()
+{
+    devicesChanged = devicesChanged || RecheckInputs();
+    if (!devicesChanged || !Row(ROW_PLAYER1).idle || !Row(ROW_PLAYER2).idle)
+        return;
+    devicesChanged = false;
+    for (int row : {ROW_PLAYER1, ROW_PLAYER2}) {
+        OptionRow& r = Row(row);
+        FillChoices(row);
+        LinkChoices(r);
+        r.choices[r.count - 1].rightChoice = nullptr;
+        r.field.SetString(&r.choices[ChoiceIndex(row)]);
+        r.field.SetFont(gameFonts[FONT_NORMAL]);
+        r.field.SetBuffer(&screen);
+        r.field.Erase();
+        r.field.Draw();
+    }
+}
+
 void SetUp()
 {
     selectedRow = 1;
     heldKey = 0;
+    RecheckInputs();
+    devicesChanged = false;
     const OptionsBox l = OptionsBoxLayout();
     const int lh = gameFonts[FONT_NORMAL]->lineHeight;
     for (int row = 1; row <= SETTING_ROWS; row++)
@@ -263,6 +288,7 @@ void Frame()
     if (!StartRowsFrame(keys, SelectedTitle()))
         return;
     StepSlidingFields(rows);
+    FollowAttachedDevices();
     if (heldKey && KeyDown(keys, heldKey))
         return;
     heldKey = 0;

@@ -1,8 +1,12 @@
 // The exit confirmation ("Are you sure you want to exit?", Yes or No, the chosen answer
 // blinking) and the pause ("Paused" until a key or the player's button is pressed). Both
 // grow their box out of the top left corner over a saved copy of the screen and shrink it
-// back when they close.
+// back when they close. A controller that goes away pauses the game with a note saying so,
+// until it is back or the player takes the keyboard instead.
 #include "screens/pause_exit.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "app/settings.h"
 #include "app/shell.h"
@@ -23,6 +27,7 @@ namespace {
 
 enum { BOX_GROW_STEPS = 20, BLINK_PERIOD = 11, BLINK_HIDDEN_UNTIL = 4, CORNER = 7 };
 enum { PAUSE_HALF_WIDTH = 59, PAUSE_HALF_HEIGHT = 15 };
+enum { NOTE_GAP = 12, NOTE_MARGIN = 10 };
 
 struct Box {
     int32_t x1, y1, x2, y2;
@@ -141,6 +146,10 @@ void ExitTearDown()
 // Pause
 
 Q2SL_drawBuffer pauseSaved;  // the screen behind the pause box
+int controllerMissing;       // the player's controller cannot be read: the note is up
+
+// The note under the pause box while the player's controller is missing.
+const char* const missingNote[] = {nullptr, "Plug it in, or press Enter", "to play on with the keyboard"};
 
 // The pause box, centred on the playfield.
 Box PauseBox()
@@ -148,6 +157,30 @@ Box PauseBox()
     const int32_t cx = playfieldBuffer.viewX + playfieldBuffer.viewWidth / 2;
     const int32_t cy = playfieldBuffer.viewY + playfieldBuffer.viewHeight / 2;
     return {cx - PAUSE_HALF_WIDTH, cy - PAUSE_HALF_HEIGHT, cx + PAUSE_HALF_WIDTH, cy + PAUSE_HALF_HEIGHT};
+}
+
+// The note that the player's controller is missing, in a box of its own under the pause box.
+void DrawMissingNote()
+{
+    Q2SL_font* font = gameFonts[FONT_NORMAL];
+    const char* title = inputDevice[currPlayer] == DEVICE_JOYSTICK ? "Joystick missing" : "Gamepad missing";
+    const char* lines[std::size(missingNote)];
+    std::copy(std::begin(missingNote), std::end(missingNote), lines);
+    lines[0] = title;
+    int width = 0;
+    for (const char* line : lines)
+        width = std::max(width, FindWidth(line, font));
+    const Box pause = PauseBox();
+    const int32_t cx = (pause.x1 + pause.x2) / 2, top = pause.y2 + NOTE_GAP;
+    const Box box = {cx - width / 2 - NOTE_MARGIN, top, cx + width / 2 + NOTE_MARGIN,
+                     top + int32_t(std::size(lines)) * font->lineHeight + 2 * NOTE_MARGIN};
+    dBuffer.Lock();
+    DrawBox(&dBuffer, box.x1, box.y1, box.x2, box.y2, boxEdgeColor, boxFaceColor, boxShadeColor);
+    dBuffer.Unlock();
+    DrawFilledRect(&dBuffer, box.x1, box.y1, box.x2, box.y2, 0);
+    for (size_t i = 0; i < std::size(lines); i++)
+        PrintStr(font, &dBuffer, cx - FindWidth(lines[i], font) / 2, top + NOTE_MARGIN + int(i) * font->lineHeight,
+                 lines[i]);
 }
 
 void PauseSetUp()
@@ -158,11 +191,25 @@ void PauseSetUp()
     const Q2SL_drawBuffer& field = playfieldBuffer;
     PrintStr(gameFonts[FONT_NORMAL], &dBuffer, field.viewX + field.viewWidth / 2 - 51,
              field.viewHeight / 2 + field.viewY - 13, "Paused");
+    if (controllerMissing)
+        DrawMissingNote();
     PresentBackBuffer();
 }
 
+// The current player's controller: its button 0 ends the pause; one that cannot be read puts
+// the note up, and one that can be read again after that ends the pause.
+void ControllerButton(bool& pressed)
+{
+    DIJoyState joy{};
+    const bool read = ReadController(currPlayer, joy) != 0;
+    if (!read && !controllerMissing)
+        DrawMissingNote();
+    pressed = read && (controllerMissing || (joy.rgbButtons[0] & 0x80));
+    controllerMissing = !read;
+}
+
 // Button 0 of the current player's mouse, joystick or gamepad ends the pause too. False
-// when the device cannot be read (the program then ends).
+// when the mouse cannot be read (the program then ends).
 bool PlayerButton(bool& pressed)
 {
     pressed = false;
@@ -177,16 +224,9 @@ bool PlayerButton(bool& pressed)
         return true;
     }
     case DEVICE_JOYSTICK:
-    case DEVICE_GAMEPAD: {
-        const bool joystick = inputDevice[currPlayer] == DEVICE_JOYSTICK;
-        DIJoyState joy{};
-        if (!(joystick ? ReadJoystick(joy) : ReadGamepad(joy))) {
-            DeviceReadFailed(joystick ? "Can't read joystick" : "Can't read gamepad");
-            return false;
-        }
-        pressed = joy.rgbButtons[0] & 0x80;
+    case DEVICE_GAMEPAD:
+        ControllerButton(pressed);
         return true;
-    }
     default:
         return true;
     }
@@ -202,6 +242,9 @@ void PauseFrame()
     PresentBackBuffer();
     if (KeyDown(keys, DIK_SPACE) || KeyDown(keys, DIK_ESCAPE) || KeyDown(keys, DIK_RETURN) ||
         ControlDown(keys, CONTROL_PAUSE)) {
+        // Without its controller the player goes on with the keyboard.
+        if (controllerMissing)
+            inputDevice[currPlayer] = DEVICE_KEYBOARD;
         SetSubState(OVERLAY_NONE);
         return;
     }
@@ -212,6 +255,7 @@ void PauseFrame()
 
 void PauseTearDown()
 {
+    controllerMissing = 0;
     soundGroups[SND_PASS].Play(0);
     GrowBox(pauseSaved, PauseBox(), cornerBox);
     RestoreKeptScreen(pauseSaved);
@@ -234,6 +278,13 @@ void PauseOnFocusLoss()
     if (programState != MODE_GAME || programStateChanged || subState != OVERLAY_NONE || subStateChanged)
         return;
     // The pause keeps the game's picture behind its box, as P in the game does.
+    screen.Draw(&dBuffer);
+    SetSubState(OVERLAY_PAUSE);
+}
+
+void PauseForMissingController()
+{
+    controllerMissing = 1;
     screen.Draw(&dBuffer);
     SetSubState(OVERLAY_PAUSE);
 }

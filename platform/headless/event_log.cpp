@@ -77,6 +77,13 @@ void LogPointer(bool held)
     WriteLine(Head("pointer") + ", \"held\": " + (held ? "true" : "false") + "}");
 }
 
+void LogRumble(int controller, double strength, int ms)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, ", \"controller\": %d, \"strength\": %.2f, \"ms\": %d}", controller, strength, ms);
+    WriteLine(Head("rumble") + text);
+}
+
 void LogSound(const char* op, int group, const std::string& file, int pan)
 {
     WriteLine(Head("sound") + ", \"op\": \"" + op + "\", \"group\": " + std::to_string(group) +

@@ -15,6 +15,8 @@ void LogSound(const char* op, int group, const std::string& file, int pan);
 void LogMusic(const char* op, const std::string& path);
 // The pointer held in the window for the pad, or let go.
 void LogPointer(bool held);
+// A controller made to rumble: its id, strength 0..1 and how long.
+void LogRumble(int controller, double strength, int ms);
 // A string as a JSON string literal, quotes included.
 std::string JsonString(const std::string& text);
 

@@ -1,5 +1,6 @@
 // Headless input: the script's events applied at their virtual times to a keyboard, a
-// mouse and the controllers the options attach.
+// mouse and two controllers, a gamepad and a joystick, attached by the options and plugged
+// in and out by the script.
 #include <cstring>
 #include <vector>
 
@@ -55,8 +56,35 @@ Buttons<256> keyboard;              // by key code
 Buttons<4> mouseButtons;            // left, right, middle, fourth
 int mouseDx, mouseDy;               // motion since the last read
 Buttons<32> joyButtons;             // one stick and button set serves every controller
+Buttons<32> padButtons;             // the same buttons, as the controllers' keys read them
 double joyX, joyY;                  // stick position, -1..1
-std::vector<I_ControllerInfo> controllers;  // the attached controllers, in the order found
+
+enum { GAMEPAD, JOYSTICK, VIRTUAL_CONTROLLERS };
+
+struct VirtualController {
+    I_ControllerInfo info;
+    bool attached = false;
+};
+VirtualController controllers[VIRTUAL_CONTROLLERS];  // the gamepad found first, then the joystick
+int nextControllerId;                                  // the id the next controller plugged in gets
+std::vector<int> openings;                             // the controller id each handle opened
+
+void Plug(int which, bool in)
+{
+    VirtualController& c = controllers[which];
+    if (in && !c.attached)
+        c.info.id = nextControllerId++;
+    c.attached = in;
+}
+
+// The attached controller of that id, or null.
+const VirtualController* Attached(int id)
+{
+    for (const VirtualController& c : controllers)
+        if (c.attached && c.info.id == id)
+            return &c;
+    return nullptr;
+}
 
 void TypeChar(int c)
 {
@@ -90,6 +118,10 @@ void Apply(const ScriptEvent& e)
         break;
     case ScriptEvent::JOY_BUTTON:
         joyButtons.Set(e.code, e.down);
+        padButtons.Set(e.code, e.down);
+        break;
+    case ScriptEvent::PLUG:
+        Plug(e.code, e.down);
         break;
     case ScriptEvent::FOCUS_LOST:
         // Headless runs are never fullscreen.
@@ -129,26 +161,57 @@ void SetMouseCapture(bool on)
 
 std::vector<I_ControllerInfo> EnumControllers()
 {
-    return controllers;
+    std::vector<I_ControllerInfo> found;
+    for (const VirtualController& c : controllers)
+        if (c.attached)
+            found.push_back(c.info);
+    return found;
 }
 
 int OpenController(int index)
 {
-    return index >= 0 && size_t(index) < controllers.size() ? index : -1;
+    const std::vector<I_ControllerInfo> found = EnumControllers();
+    if (index < 0 || size_t(index) >= found.size())
+        return -1;
+    openings.push_back(found[size_t(index)].id);
+    return int(openings.size() - 1);
 }
 
 void CloseController(int)
 {
 }
 
+// The controller a handle opened, while it is still attached; null after it was pulled out,
+// even when it has been plugged in again.
+const VirtualController* Opened(int handle)
+{
+    return handle >= 0 && size_t(handle) < openings.size() ? Attached(openings[size_t(handle)]) : nullptr;
+}
+
 bool ReadController(int handle, I_ControllerReading& reading)
 {
-    if (handle < 0 || size_t(handle) >= controllers.size())
+    if (!Opened(handle))
         return false;
     reading.x = I_AxisFromUnit(joyX);
     reading.y = I_AxisFromUnit(joyY);
     joyButtons.Read(reading.buttons);
     return true;
+}
+
+void ReadPads(std::vector<I_ControllerReading>& pads)
+{
+    const VirtualController& pad = controllers[GAMEPAD];
+    if (!pad.attached)
+        return;
+    I_ControllerReading reading{I_AxisFromUnit(joyX), I_AxisFromUnit(joyY), {}};
+    padButtons.Read(reading.buttons);
+    pads.push_back(reading);
+}
+
+void Rumble(int handle, double strength, int ms)
+{
+    if (const VirtualController* c = Opened(handle))
+        LogRumble(c->info.id, strength, ms);
 }
 
 } // namespace
@@ -166,11 +229,11 @@ bool LoadScript(const std::string& file, std::string& error)
 void SetControllers(bool joystick, bool gamepad)
 {
     // The gamepad comes first, so that each kind of device finds its own.
-    controllers.clear();
-    if (gamepad)
-        controllers.push_back({"Virtual Gamepad", true});
-    if (joystick)
-        controllers.push_back({"Virtual Joystick", false});
+    controllers[GAMEPAD] = {{"Virtual Gamepad", true, -1}};
+    controllers[JOYSTICK] = {{"Virtual Joystick", false, -1}};
+    nextControllerId = 0;
+    Plug(GAMEPAD, gamepad);
+    Plug(JOYSTICK, joystick);
 }
 
 void RunScript(uint64_t now)
@@ -187,14 +250,16 @@ void ResetInput()
     keyboard = {};
     mouseButtons = {};
     joyButtons = {};
+    padButtons = {};
+    openings.clear();
     mouseDx = mouseDy = 0;
     joyX = joyY = 0;
-    controllers.clear();
+    SetControllers(false, false);
 }
 
 const I_InputModule inputModule = {
     SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, EnumControllers,
-    OpenController, CloseController,  ReadController,
+    OpenController, CloseController,  ReadController, ReadPads,        Rumble,
 };
 
 } // namespace headless

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/keys.h"
+#include "platform/pad_keys.h"
 
 namespace headless {
 
@@ -83,6 +84,11 @@ std::string ParseLine(const std::string& line, std::vector<ScriptEvent>& events)
         code = int(n);
         return "";
     };
+    // A controller's button by number or by its name in the standard layout.
+    auto parseJoyButton = [&](const std::string& word, int& code) -> std::string {
+        code = I_PadButtonByName(word.c_str());
+        return code >= 0 ? "" : parseButton(word, 31, code);
+    };
 
     std::string problem;
     ScriptEvent e{t, ScriptEvent::QUIT};
@@ -92,10 +98,12 @@ std::string ParseLine(const std::string& line, std::vector<ScriptEvent>& events)
         if (what == "key") {
             e.kind = ScriptEvent::KEY;
             problem = parseKey(words[2], e.code);
+        } else if (what == "button") {
+            e.kind = ScriptEvent::MOUSE_BUTTON;
+            problem = parseButton(words[2], 3, e.code);
         } else {
-            const bool mouse = what == "button";
-            e.kind = mouse ? ScriptEvent::MOUSE_BUTTON : ScriptEvent::JOY_BUTTON;
-            problem = parseButton(words[2], mouse ? 3 : 31, e.code);
+            e.kind = ScriptEvent::JOY_BUTTON;
+            problem = parseJoyButton(words[2], e.code);
         }
         if (problem.empty())
             problem = parseDown(words[3], e.down);
@@ -103,10 +111,12 @@ std::string ParseLine(const std::string& line, std::vector<ScriptEvent>& events)
             events.push_back(e);
         return problem;
     }
-    if (what == "tap") {
-        if (!(problem = wantArgs(1)).empty() || !(problem = parseKey(words[2], e.code)).empty())
+    if (what == "tap" || what == "joytap") {
+        if (!(problem = wantArgs(1)).empty())
             return problem;
-        e.kind = ScriptEvent::KEY;
+        e.kind = what == "tap" ? ScriptEvent::KEY : ScriptEvent::JOY_BUTTON;
+        if (!(problem = what == "tap" ? parseKey(words[2], e.code) : parseJoyButton(words[2], e.code)).empty())
+            return problem;
         e.down = true;
         events.push_back(e);
         e.ms = t + tapMs;
@@ -150,6 +160,17 @@ std::string ParseLine(const std::string& line, std::vector<ScriptEvent>& events)
         if (!ParseUnit(words[2], e.x) || !ParseUnit(words[3], e.y))
             return "joy position must lie in -1.0..1.0";
         e.kind = ScriptEvent::JOY_MOVE;
+        events.push_back(e);
+        return "";
+    }
+    if (what == "plug" || what == "unplug") {
+        if (!(problem = wantArgs(1)).empty())
+            return problem;
+        if (words[2] != "gamepad" && words[2] != "joystick")
+            return what + " takes gamepad or joystick";
+        e.kind = ScriptEvent::PLUG;
+        e.code = words[2] == "joystick";
+        e.down = what == "plug";
         events.push_back(e);
         return "";
     }

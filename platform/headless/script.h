@@ -6,7 +6,13 @@
 //   mouse DX DY           mouse motion
 //   button N down|up      mouse button 0..3
 //   joy X Y               stick position, each in -1.0..1.0
-//   joybutton N down|up   controller button 0..31
+//   joybutton B down|up   controller button B: 0..31, or a name of the standard layout
+//                         (a, b, x, y, back, guide, start, left-stick, right-stick,
+//                         left-shoulder, right-shoulder, dpad-up, dpad-down, dpad-left,
+//                         dpad-right)
+//   joytap B              down, and up 60 ms later
+//   plug gamepad|joystick    a controller is plugged in (again: under a new id)
+//   unplug gamepad|joystick  it is pulled out
 //   focus-lost            the window loses the focus
 //   expose                the window is uncovered
 //   quit                  the window's close button
@@ -26,6 +32,7 @@ struct ScriptEvent {
         MOUSE_BUTTON,  // code: button 0..3; down
         JOY_MOVE,      // x, y in -1..1
         JOY_BUTTON,    // code: button 0..31; down
+        PLUG,          // code: 0 the gamepad, 1 the joystick; down: plugged in, else pulled out
         FOCUS_LOST,
         EXPOSE,
         QUIT,

@@ -1,6 +1,7 @@
 // Real input: the keyboard state by key code from SDL's scancodes, the mouse's relative
 // motion, and joysticks and game controllers.
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/keys.h"
@@ -77,7 +78,10 @@ uint8_t scancodeToKey[SDL_NUM_SCANCODES];   // keyTable turned into a lookup
 uint8_t keys[256];                          // the keyboard state by key code
 int mouseDx, mouseDy;                       // mouse motion since the last read
 bool charCapture;                           // typed characters become messages
-std::vector<Controller> controllers;        // open controllers by handle; closed ones empty
+std::map<int, Controller> controllers;      // the game's open controllers by handle
+int nextHandle;                             // the handle the next opening gets
+// Every attached game controller, opened as it is plugged in, for the controllers' keys.
+std::map<SDL_JoystickID, SDL_GameController*> pads;
 
 void HandleKey(const SDL_KeyboardEvent& e)
 {
@@ -144,7 +148,7 @@ std::vector<I_ControllerInfo> EnumControllers()
     for (int i = 0; i < SDL_NumJoysticks(); i++) {
         const bool pad = SDL_IsGameController(i);
         const char* name = pad ? SDL_GameControllerNameForIndex(i) : SDL_JoystickNameForIndex(i);
-        found.push_back({name ? name : "Controller", pad});
+        found.push_back({name ? name : "Controller", pad, int(SDL_JoystickGetDeviceInstanceID(i))});
     }
     return found;
 }
@@ -153,6 +157,7 @@ int OpenController(int index)
 {
     if (index < 0 || index >= SDL_NumJoysticks())
         return -1;
+    // A controller opened twice is one device to SDL, closed when both have closed it.
     Controller c;
     if (SDL_IsGameController(index))
         c.pad = SDL_GameControllerOpen(index);
@@ -160,42 +165,36 @@ int OpenController(int index)
         c.joystick = SDL_JoystickOpen(index);
     if (!c.pad && !c.joystick)
         return -1;
-    for (size_t handle = 0; handle < controllers.size(); handle++) {
-        if (!controllers[handle].pad && !controllers[handle].joystick) {
-            controllers[handle] = c;
-            return int(handle);
-        }
-    }
-    controllers.push_back(c);
-    return int(controllers.size() - 1);
+    controllers[nextHandle] = c;
+    return nextHandle++;
 }
 
 void CloseController(int handle)
 {
-    if (handle < 0 || size_t(handle) >= controllers.size())
+    const auto found = controllers.find(handle);
+    if (found == controllers.end())
         return;
-    Controller& c = controllers[handle];
-    if (c.pad)
-        SDL_GameControllerClose(c.pad);
-    if (c.joystick)
-        SDL_JoystickClose(c.joystick);
-    c = Controller{};
+    if (found->second.pad)
+        SDL_GameControllerClose(found->second.pad);
+    if (found->second.joystick)
+        SDL_JoystickClose(found->second.joystick);
+    controllers.erase(found);
+}
+
+// A game controller's stick and buttons, in the standard layout's order: SDL's own.
+void ReadPadState(SDL_GameController* pad, I_ControllerReading& reading)
+{
+    reading.x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    reading.y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    for (int i = 0; i < SDL_CONTROLLER_BUTTON_MAX && i < 32; i++)
+        reading.buttons[i] = SDL_GameControllerGetButton(pad, SDL_GameControllerButton(i)) ? 0x80 : 0;
 }
 
 bool ReadPad(SDL_GameController* pad, I_ControllerReading& reading)
 {
     if (!SDL_GameControllerGetAttached(pad))
         return false;
-    reading.x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
-    reading.y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
-    // The d-pad steers as well as the stick: held, it is the stick pushed all the way.
-    const bool left = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    const bool right = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    if (left != right)
-        reading.x = left ? -32768 : 32767;
-    // Button 0 is the south face button: SDL's order starts with it.
-    for (int i = 0; i < SDL_CONTROLLER_BUTTON_MAX && i < 32; i++)
-        reading.buttons[i] = SDL_GameControllerGetButton(pad, SDL_GameControllerButton(i)) ? 0x80 : 0;
+    ReadPadState(pad, reading);
     return true;
 }
 
@@ -214,12 +213,51 @@ bool ReadJoystick(SDL_Joystick* joystick, I_ControllerReading& reading)
 
 bool ReadController(int handle, I_ControllerReading& reading)
 {
-    if (handle < 0 || size_t(handle) >= controllers.size())
+    const auto found = controllers.find(handle);
+    if (found == controllers.end())
         return false;
-    const Controller& c = controllers[handle];
+    const Controller& c = found->second;
     if (c.pad)
         return ReadPad(c.pad, reading);
     return c.joystick && ReadJoystick(c.joystick, reading);
+}
+
+void ReadPads(std::vector<I_ControllerReading>& readings)
+{
+    for (const auto& [id, pad] : pads) {
+        I_ControllerReading reading{};
+        ReadPadState(pad, reading);
+        readings.push_back(reading);
+    }
+}
+
+void Rumble(int handle, double strength, int ms)
+{
+    const auto found = controllers.find(handle);
+    if (found == controllers.end())
+        return;
+    // The gentler, low-frequency motor takes the whole strength, the other a third of it.
+    const auto low = Uint16(strength * 0xFFFF), high = Uint16(strength * 0xFFFF / 3);
+    if (found->second.pad)
+        SDL_GameControllerRumble(found->second.pad, low, high, Uint32(ms));
+    else if (found->second.joystick)
+        SDL_JoystickRumble(found->second.joystick, low, high, Uint32(ms));
+}
+
+// A game controller plugged in is opened for its keys; one pulled out is closed.
+void PadAttached(int index)
+{
+    if (SDL_GameController* pad = SDL_GameControllerOpen(index))
+        pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+}
+
+void PadRemoved(SDL_JoystickID id)
+{
+    const auto found = pads.find(id);
+    if (found == pads.end())
+        return;
+    SDL_GameControllerClose(found->second);
+    pads.erase(found);
 }
 
 } // namespace
@@ -237,9 +275,10 @@ void InputInit()
 
 void InputShutdown()
 {
-    for (size_t handle = 0; handle < controllers.size(); handle++)
-        CloseController(int(handle));
-    controllers.clear();
+    while (!controllers.empty())
+        CloseController(controllers.begin()->first);
+    while (!pads.empty())
+        PadRemoved(pads.begin()->first);
 }
 
 void ForgetHeldInput()
@@ -262,6 +301,12 @@ void HandleInputEvent(const SDL_Event& e)
         mouseDx += e.motion.xrel;
         mouseDy += e.motion.yrel;
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+        PadAttached(e.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        PadRemoved(e.cdevice.which);
+        break;
     default:
         break;
     }
@@ -269,7 +314,7 @@ void HandleInputEvent(const SDL_Event& e)
 
 const I_InputModule inputModule = {
     SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, EnumControllers,
-    OpenController, CloseController,  ReadController,
+    OpenController, CloseController,  ReadController, ReadPads,        Rumble,
 };
 
 } // namespace sdl

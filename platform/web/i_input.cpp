@@ -3,8 +3,11 @@
 // through the Gamepad API, read as the SDL backend reads its controllers.
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "platform/keys.h"
@@ -62,7 +65,6 @@ const KeyMapping keyTable[] = {
 // east, west, north face buttons, back, guide, start, the sticks' buttons, the shoulders,
 // the d-pad up, down, left, right), so a pad reads here as it does on the desktop.
 const int standardButtonForSdl[] = {0, 1, 2, 3, 8, 16, 9, 10, 11, 4, 5, 12, 13, 14, 15};
-constexpr int dpadLeft = 14, dpadRight = 15;   // in the standard layout
 
 const char* const page = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 const char* const screenCanvas = "#screen";
@@ -72,7 +74,14 @@ int mouseDx, mouseDy;                // mouse motion since the last read
 uint8_t mouseButtons[4];             // left, right, middle, fourth
 bool charCapture;                    // typed characters become messages
 bool mouseCapture;                   // the game holds the pointer
-std::vector<long> gamepadOfHandle;   // the browser's gamepad index of each open handle; -1 closed
+// An open handle's gamepad: the browser's index and which attachment at that index it was.
+struct OpenGamepad {
+    long index = -1;      // -1: the handle is closed
+    int attachment = -1;
+};
+std::vector<OpenGamepad> openGamepads;   // by handle
+std::map<long, int> attachmentOfGamepad; // each connected gamepad's attachment id, by index
+int nextAttachment;                      // the id the next gamepad seen connected gets
 std::vector<uint8_t> platformKeys;   // keys pressed since the last pump, for the platform to answer
 
 uint8_t KeyOf(const char* code)
@@ -203,7 +212,8 @@ bool GamepadState(long index, EmscriptenGamepadEvent& state)
     return emscripten_get_gamepad_status(int(index), &state) == EMSCRIPTEN_RESULT_SUCCESS && state.connected;
 }
 
-// The connected gamepads in the browser's order: their indices.
+// The connected gamepads in the browser's order: their indices. Each gamepad seen connected
+// keeps its attachment's id until it is seen gone.
 std::vector<long> ConnectedGamepads()
 {
     std::vector<long> found;
@@ -213,6 +223,12 @@ std::vector<long> ConnectedGamepads()
     for (int i = 0; i < emscripten_get_num_gamepads(); i++)
         if (GamepadState(i, state))
             found.push_back(i);
+    std::erase_if(attachmentOfGamepad, [&found](const auto& seen) {
+        return std::find(found.begin(), found.end(), seen.first) == found.end();
+    });
+    for (long index : found)
+        if (!attachmentOfGamepad.count(index))
+            attachmentOfGamepad[index] = nextAttachment++;
     return found;
 }
 
@@ -227,7 +243,7 @@ std::vector<I_ControllerInfo> EnumControllers()
     EmscriptenGamepadEvent state;
     for (long index : ConnectedGamepads())
         if (GamepadState(index, state))
-            found.push_back({state.id[0] ? state.id : "Gamepad", StandardLayout(state)});
+            found.push_back({state.id[0] ? state.id : "Gamepad", StandardLayout(state), attachmentOfGamepad[index]});
     return found;
 }
 
@@ -236,20 +252,33 @@ int OpenController(int index)
     const std::vector<long> connected = ConnectedGamepads();
     if (index < 0 || size_t(index) >= connected.size())
         return -1;
-    for (size_t handle = 0; handle < gamepadOfHandle.size(); handle++) {
-        if (gamepadOfHandle[handle] < 0) {
-            gamepadOfHandle[handle] = connected[index];
+    const OpenGamepad opened = {connected[size_t(index)], attachmentOfGamepad[connected[size_t(index)]]};
+    for (size_t handle = 0; handle < openGamepads.size(); handle++) {
+        if (openGamepads[handle].index < 0) {
+            openGamepads[handle] = opened;
             return int(handle);
         }
     }
-    gamepadOfHandle.push_back(connected[index]);
-    return int(gamepadOfHandle.size() - 1);
+    openGamepads.push_back(opened);
+    return int(openGamepads.size() - 1);
 }
 
 void CloseController(int handle)
 {
-    if (handle >= 0 && size_t(handle) < gamepadOfHandle.size())
-        gamepadOfHandle[handle] = -1;
+    if (handle >= 0 && size_t(handle) < openGamepads.size())
+        openGamepads[size_t(handle)] = OpenGamepad{};
+}
+
+// The browser's index of an open handle's gamepad while that attachment is still connected;
+// -1 once it was pulled out, even if a gamepad has come back at the same index.
+long OpenedGamepad(int handle)
+{
+    if (handle < 0 || size_t(handle) >= openGamepads.size() || openGamepads[size_t(handle)].index < 0)
+        return -1;
+    const OpenGamepad& g = openGamepads[size_t(handle)];
+    ConnectedGamepads();
+    const auto seen = attachmentOfGamepad.find(g.index);
+    return seen != attachmentOfGamepad.end() && seen->second == g.attachment ? g.index : -1;
 }
 
 // Stick positions of -1..1 as the raw readings of a desktop controller.
@@ -258,28 +287,48 @@ int RawAxis(const EmscriptenGamepadEvent& state, int axis)
     return axis < state.numAxes ? I_AxisFromUnit(state.axis[axis]) : 0;
 }
 
-bool ReadController(int handle, I_ControllerReading& reading)
+// A gamepad's stick and buttons; a standard layout's buttons in the desktop's order.
+void ReadState(const EmscriptenGamepadEvent& state, I_ControllerReading& reading)
 {
-    if (handle < 0 || size_t(handle) >= gamepadOfHandle.size() || gamepadOfHandle[handle] < 0)
-        return false;
-    EmscriptenGamepadEvent state;
-    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS ||
-        !GamepadState(gamepadOfHandle[handle], state))
-        return false;
     reading.x = RawAxis(state, 0);
     reading.y = RawAxis(state, 1);
     const auto pressed = [&state](int i) { return i < state.numButtons && state.digitalButton[i]; };
     if (!StandardLayout(state)) {
         for (int i = 0; i < 32; i++)
             reading.buttons[i] = pressed(i) ? 0x80 : 0;
-        return true;
+        return;
     }
-    // The d-pad steers as well as the stick: held, it is the stick pushed all the way.
-    if (pressed(dpadLeft) != pressed(dpadRight))
-        reading.x = pressed(dpadLeft) ? -32768 : 32767;
-    for (size_t i = 0; i < sizeof standardButtonForSdl / sizeof standardButtonForSdl[0]; i++)
+    for (size_t i = 0; i < std::size(standardButtonForSdl); i++)
         reading.buttons[i] = pressed(standardButtonForSdl[i]) ? 0x80 : 0;
+}
+
+bool ReadController(int handle, I_ControllerReading& reading)
+{
+    const long index = OpenedGamepad(handle);
+    EmscriptenGamepadEvent state;
+    if (index < 0 || !GamepadState(index, state))
+        return false;
+    ReadState(state, reading);
     return true;
+}
+
+void ReadPads(std::vector<I_ControllerReading>& pads)
+{
+    EmscriptenGamepadEvent state;
+    for (long index : ConnectedGamepads()) {
+        if (!GamepadState(index, state) || !StandardLayout(state))
+            continue;
+        I_ControllerReading reading{};
+        ReadState(state, reading);
+        pads.push_back(reading);
+    }
+}
+
+void Rumble(int handle, double strength, int ms)
+{
+    const long index = OpenedGamepad(handle);
+    if (index >= 0)
+        taltrix_gamepad_rumble(int(index), strength, ms);
 }
 
 } // namespace
@@ -299,7 +348,7 @@ void InputShutdown()
 {
     emscripten_html5_remove_all_event_listeners();
     taltrix_capture_pointer(0);
-    gamepadOfHandle.clear();
+    openGamepads.clear();
 }
 
 void AnswerPlatformKeys()
@@ -324,7 +373,7 @@ void ForgetHeldInput()
 
 const I_InputModule inputModule = {
     SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, EnumControllers,
-    OpenController, CloseController,  ReadController,
+    OpenController, CloseController,  ReadController, ReadPads,        Rumble,
 };
 
 } // namespace web

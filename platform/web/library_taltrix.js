@@ -10,6 +10,13 @@ mergeInto(LibraryManager.library, {
   taltrix_fit_clicked: function () { return Taltrix.takeFitClick() ? 1 : 0; },
   taltrix_show_cursor: function (show) { Taltrix.showCursor(show); },
   taltrix_capture_pointer: function (on) { Taltrix.capturePointer(on); },
+  taltrix_gamepad_rumble: function (index, strength, ms) {
+    // Where the browser can shake the pad: Node and many browsers cannot.
+    const pad = typeof navigator !== 'undefined' && navigator.getGamepads ? navigator.getGamepads()[index] : null;
+    if (pad && pad.vibrationActuator && pad.vibrationActuator.playEffect)
+      pad.vibrationActuator.playEffect('dual-rumble', { duration: ms, strongMagnitude: strength, weakMagnitude: strength / 3 })
+        .catch(() => {});
+  },
   taltrix_pointer_locked: function () { return Taltrix.pointerLocked() ? 1 : 0; },
   taltrix_show_box: function (caption, text) { Taltrix.showBox(UTF8ToString(caption), UTF8ToString(text)); },
   taltrix_box_open: function () { return Taltrix.boxOpen() ? 1 : 0; },

@@ -65,6 +65,8 @@ int taltrix_fit_clicked();
 void taltrix_show_cursor(int show);
 void taltrix_capture_pointer(int on);
 int taltrix_pointer_locked();
+// Shakes the browser's gamepad at that index, where the browser can: strength 0..1.
+void taltrix_gamepad_rumble(int index, double strength, int ms);
 // A modal box over the game; taltrix_box_open tells when it has been closed.
 void taltrix_show_box(const char* caption, const char* text);
 int taltrix_box_open();

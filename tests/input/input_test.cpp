@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/state.h"
 #include "common/headless_session.h"
+#include "platform/display_settings.h"
 #include "platform/keys.h"
 
 namespace {
@@ -92,33 +94,97 @@ TEST_F(DevicesTest, OnlyOpenDevicesCanBeRead)
     ASSERT_EQ(DirectInputInit(), 1);
     EXPECT_EQ(ReadKeyboard(keys), 1);
     EXPECT_EQ(ReadMouse(mouse), 0);
-    EXPECT_EQ(ReadJoystick(joy), 0);
-    EXPECT_EQ(ReadGamepad(joy), 1);
+    EXPECT_EQ(ReadController(0, joy), 0);
+    EXPECT_EQ(ReadController(1, joy), 1);
     DirectInputShutdown();
     EXPECT_EQ(ReadKeyboard(keys), 0);
-    EXPECT_EQ(ReadGamepad(joy), 0);
+    EXPECT_EQ(ReadController(1, joy), 0);
 }
 
-TEST_F(DevicesTest, AMissingControllerEndsTheProgram)
+// A controller that is not there, or went away, is no failure: it reads as gone, and the one
+// plugged in later is found at the next read. A player does not take the controller the
+// other player holds, unless the two shared the only one there was.
+TEST_F(DevicesTest, ControllersThatComeAndGoAreFoundAgain)
 {
-    struct Case {
-        int device;
-        const char* box;
+    struct Step {
+        int ms;
+        int player1, player2;  // what each player's read gives
     };
-    const Case cases[] = {{DEVICE_JOYSTICK, "Couldn't Setup Joystick"}, {DEVICE_GAMEPAD, "Couldn't Setup Gamepad"}};
+    struct Case {
+        const char* what;
+        bool joystick, gamepad;
+        int device1, device2;
+        const char* script;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"none at the start, plugged in later", false, false, DEVICE_MOUSE, DEVICE_GAMEPAD,
+         "10 plug gamepad\n30 unplug gamepad\n50 plug gamepad\n", {{5, 0, 0}, {20, 0, 1}, {40, 0, 0}, {60, 0, 1}}},
+        {"two controllers, one each: the other's is not taken", true, true, DEVICE_GAMEPAD, DEVICE_GAMEPAD,
+         "10 unplug gamepad\n30 plug gamepad\n50 unplug joystick\n", {{5, 1, 1}, {20, 0, 1}, {40, 1, 1}, {60, 1, 0}}},
+        {"one controller shared: both find it again", false, true, DEVICE_GAMEPAD, DEVICE_GAMEPAD,
+         "10 unplug gamepad\n30 plug gamepad\n", {{5, 1, 1}, {20, 0, 0}, {40, 1, 1}}},
+        {"a joystick is no plain game controller", false, true, DEVICE_JOYSTICK, DEVICE_KEYBOARD,
+         "10 plug joystick\n", {{5, 0, 0}, {20, 1, 0}}},
+    };
     for (const Case& c : cases) {
-        HeadlessSession session(Controllers(false, false));
+        HeadlessSession session(Controllers(c.joystick, c.gamepad), c.script);
         ASSERT_TRUE(session.ok);
         CheckInputs();
-        programState = MODE_MENU;
-        inputDevice[0] = DEVICE_MOUSE;
-        inputDevice[1] = c.device;
-        EXPECT_EQ(DirectInputInit(), 0);
-        EXPECT_EQ(programState, MODE_NONE);
-        const auto log = session.Finish();
-        EXPECT_EQ(CountLines(log, {"\"caption\": \"Taltrix Error\"", c.box}), 1);
-        EXPECT_EQ(CountLines(log, {"Try re-installing Taltrix."}), 1);
+        inputDevice[0] = c.device1;
+        inputDevice[1] = c.device2;
+        ASSERT_EQ(DirectInputInit(), 1);
+        for (const Step& step : c.steps) {
+            I_WaitTicks(I_GetTicks(), uint32_t(step.ms) - I_GetTicks());
+            EXPECT_EQ(ReadController(0, joy), step.player1) << c.what << " at " << step.ms;
+            EXPECT_EQ(ReadController(1, joy), step.player2) << c.what << " at " << step.ms;
+        }
+        DirectInputShutdown();
+        EXPECT_EQ(CountLines(session.Finish(), {"\"box\""}), 0) << c.what;
     }
+}
+
+// The options offer what is attached now: a controller plugged in is found when looked for
+// again, and one pulled out is gone.
+TEST_F(DevicesTest, AvailabilityFollowsWhatIsAttached)
+{
+    HeadlessSession session(Controllers(false, false), "10 plug joystick\n30 unplug joystick\n");
+    ASSERT_TRUE(session.ok);
+    CheckInputs();
+    EXPECT_FALSE(RecheckInputs());
+    EXPECT_EQ(deviceAvailable[DEVICE_JOYSTICK - 1], 0);
+    I_WaitTicks(I_GetTicks(), 20);
+    EXPECT_TRUE(RecheckInputs());
+    EXPECT_EQ(deviceAvailable[DEVICE_JOYSTICK - 1], 1);
+    EXPECT_EQ(deviceAvailable[DEVICE_GAMEPAD - 1], 1);
+    EXPECT_FALSE(RecheckInputs());
+    I_WaitTicks(I_GetTicks(), 20);
+    EXPECT_TRUE(RecheckInputs());
+    EXPECT_EQ(deviceAvailable[DEVICE_JOYSTICK - 1], 0);
+    EXPECT_EQ(deviceAvailable[DEVICE_GAMEPAD - 1], 0);
+}
+
+// Rumble reaches the player's own controller, gently, and only where the player wants it.
+TEST_F(DevicesTest, RumbleShakesThePlayersControllerUnlessSwitchedOff)
+{
+    for (bool on : {true, false}) {
+        HeadlessSession session(Controllers(true, true));
+        ASSERT_TRUE(session.ok);
+        displaySettings.rumble = on;
+        CheckInputs();
+        inputDevice[0] = DEVICE_KEYBOARD;
+        inputDevice[1] = DEVICE_JOYSTICK;
+        ASSERT_EQ(DirectInputInit(), 1);
+        RumbleController(0, RUMBLE_LOST_BALL);
+        RumbleController(1, RUMBLE_LOST_BALL);
+        RumbleController(1, RUMBLE_EXPLOSION);
+        DirectInputShutdown();
+        const auto log = session.Finish();
+        EXPECT_EQ(CountLines(log, {"\"rumble\""}), on ? 2 : 0);
+        EXPECT_EQ(CountLines(log, {"\"rumble\", \"controller\": 1, \"strength\": 0.40, \"ms\": 200"}), on ? 1 : 0);
+        EXPECT_EQ(CountLines(log, {"\"rumble\", \"controller\": 1, \"strength\": 0.25, \"ms\": 120"}), on ? 1 : 0);
+    }
+    displaySettings = I_DisplaySettings{};
 }
 
 TEST_F(DevicesTest, ControllersReadInTheGamesRanges)
@@ -131,11 +197,11 @@ TEST_F(DevicesTest, ControllersReadInTheGamesRanges)
     inputDevice[1] = DEVICE_GAMEPAD;
     ASSERT_EQ(DirectInputInit(), 1);
     LetTimePass();
-    ASSERT_EQ(ReadJoystick(joy), 1);
+    ASSERT_EQ(ReadController(0, joy), 1);
     EXPECT_EQ(joy.lX, -30);
     EXPECT_EQ(joy.lY, 3);
     EXPECT_EQ(joy.rgbButtons[0], 0x80);
-    ASSERT_EQ(ReadGamepad(joy), 1);
+    ASSERT_EQ(ReadController(1, joy), 1);
     EXPECT_EQ(joy.lX, -3);
     EXPECT_EQ(joy.lY, 3);
 }
@@ -163,7 +229,7 @@ TEST_F(DevicesTest, SyntheticInputLastsOneRead)
     ASSERT_EQ(ReadMouse(mouse), 1);
     EXPECT_EQ(mouse.lX, -12);
     EXPECT_EQ(mouse.rgbButtons[0], 0x80);
-    ASSERT_EQ(ReadJoystick(joy), 1);
+    ASSERT_EQ(ReadController(1, joy), 1);
     EXPECT_EQ(joy.lX, 20);
 
     ASSERT_EQ(ReadKeyboard(keys), 1);
@@ -171,7 +237,7 @@ TEST_F(DevicesTest, SyntheticInputLastsOneRead)
     EXPECT_EQ(keys[DIK_ESCAPE], 0x80);
     ASSERT_EQ(ReadMouse(mouse), 1);
     EXPECT_EQ(mouse.lX, 0);
-    ASSERT_EQ(ReadJoystick(joy), 1);
+    ASSERT_EQ(ReadController(1, joy), 1);
     EXPECT_EQ(joy.lX, 0);
 }
 

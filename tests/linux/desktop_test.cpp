@@ -80,16 +80,28 @@ TEST(Desktop, ListDevicesSaysWhatTheGameTakesEachControllerAs)
     }
 }
 
-TEST(Desktop, TheMouseSensitivityOptionIsCheckedAndKept)
+TEST(Desktop, TheMouseSensitivityAndRumbleOptionsAreCheckedAndKept)
 {
-    const GameRun kept = RunGame("", 100, {"--mouse-sensitivity", "2.5"});
+    const GameRun kept = RunGame("", 100, {"--mouse-sensitivity", "2.5", "--rumble", "off"});
     EXPECT_EQ(kept.exitCode, 0) << kept.output;
-    EXPECT_EQ(kept.Read("display.cfg"), "scale 0\nfullscreen 0\nmouse-sensitivity 2.5\nfit 0\n");
+    EXPECT_EQ(kept.Read("display.cfg"), "scale 0\nfullscreen 0\nmouse-sensitivity 2.5\nfit 0\nrumble 0\n");
     fs::remove_all(kept.dir);
-    for (const char* bad : {"0", "10.5", "fast", ""}) {
-        const GameRun run = RunGame("", 100, {"--mouse-sensitivity", bad});
-        EXPECT_EQ(run.exitCode, 2) << bad;
-        EXPECT_NE(run.output.find("--mouse-sensitivity needs a number"), std::string::npos) << bad;
+    const struct {
+        const char* option;
+        const char* value;
+        const char* error;
+    } bad[] = {
+        {"--mouse-sensitivity", "0", "--mouse-sensitivity needs a number"},
+        {"--mouse-sensitivity", "10.5", "--mouse-sensitivity needs a number"},
+        {"--mouse-sensitivity", "fast", "--mouse-sensitivity needs a number"},
+        {"--mouse-sensitivity", "", "--mouse-sensitivity needs a number"},
+        {"--rumble", "1", "--rumble needs on or off"},
+        {"--rumble", "", "--rumble needs on or off"},
+    };
+    for (const auto& b : bad) {
+        const GameRun run = RunGame("", 100, {b.option, b.value});
+        EXPECT_EQ(run.exitCode, 2) << b.option << " " << b.value;
+        EXPECT_NE(run.output.find(b.error), std::string::npos) << b.option << " " << b.value;
         EXPECT_FALSE(fs::exists(run.Path("display.cfg")));
         fs::remove_all(run.dir);
     }

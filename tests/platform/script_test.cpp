@@ -55,6 +55,35 @@ TEST(Script, EventsComeOutInTimeOrderWithTapsAndTextSpreadOut)
     EXPECT_DOUBLE_EQ(events[6].y, 0.5);
 }
 
+TEST(Script, ControllerButtonsGoByNumberOrNameAndControllersComeAndGo)
+{
+    std::vector<ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(ParseScript("0 joybutton start down\n10 joytap dpad-left\n20 joybutton 4 up\n"
+                            "30 unplug gamepad\n40 plug joystick\n",
+                            "s", events, error))
+        << error;
+    struct Expected {
+        uint64_t ms;
+        ScriptEvent::Kind kind;
+        int code;
+        bool down;
+    };
+    const Expected expected[] = {
+        {0, ScriptEvent::JOY_BUTTON, 6, true},  {10, ScriptEvent::JOY_BUTTON, 13, true},
+        {20, ScriptEvent::JOY_BUTTON, 4, false}, {30, ScriptEvent::PLUG, 0, false},
+        {40, ScriptEvent::PLUG, 1, true},       {70, ScriptEvent::JOY_BUTTON, 13, false},
+    };
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].ms, expected[i].ms);
+        EXPECT_EQ(events[i].kind, expected[i].kind);
+        EXPECT_EQ(events[i].code, expected[i].code);
+        EXPECT_EQ(events[i].down, expected[i].down);
+    }
+}
+
 TEST(Script, TextKeepsItsInnerSpaces)
 {
     std::vector<ScriptEvent> events;
@@ -87,6 +116,11 @@ TEST(Script, BadLinesAreRefusedWithTheirLineNumber)
         {"100 mouse 1 x", "bad mouse motion"},
         {"100 button 4 down", "bad button \"4\" (0 to 3)"},
         {"100 joybutton 32 down", "bad button \"32\" (0 to 31)"},
+        {"100 joybutton start", "joybutton takes 2 value(s)"},
+        {"100 joybutton Start down", "bad button \"Start\" (0 to 31)"},
+        {"100 joytap", "joytap takes 1 value(s)"},
+        {"100 plug mouse", "plug takes gamepad or joystick"},
+        {"100 unplug", "unplug takes 1 value(s)"},
         {"100 joy 1.5 0", "joy position must lie in -1.0..1.0"},
         {"100 joy nan 0", "joy position must lie in -1.0..1.0"},
         {"100 quit now", "quit takes 0 value(s)"},

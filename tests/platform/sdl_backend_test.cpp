@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/display_settings.h"
+#include "platform/keys.h"
 #include "platform/note.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -25,6 +26,8 @@ protected:
         // No display and no sound card needed: SDL's stand-in drivers.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The stand-in window never has the focus, which SDL wants before a controller counts.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         dir = fs::temp_directory_path() / ("taltrix-sdl-test-" + std::to_string(getpid()));
         fs::create_directories(dir + "/data/Midi");
         I_Options opts;
@@ -79,6 +82,91 @@ TEST_F(RealBackend, SettingTheModePaintsAndWaitsReachTheirTarget)
     I_GetKeyboardState(keys);
     for (uint8_t k : keys)
         EXPECT_EQ(k, 0);
+}
+
+// SDL's stand-in for a game controller: plugged in and pulled out while the game runs, its
+// buttons are the screens' keys, its reads fail once it is gone, and rumble reaches it.
+struct VirtualPad {
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;  // held open to press its buttons
+    static inline Uint16 lowRumble, highRumble;
+
+    void Plug()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.Rumble = [](void*, Uint16 low, Uint16 high) {
+            lowRumble = low;
+            highRumble = high;
+            return 0;
+        };
+        index = SDL_JoystickAttachVirtualEx(&desc);
+        joystick = SDL_JoystickOpen(index);
+    }
+    void Press(SDL_GameControllerButton button, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick, button, down);
+    }
+    void Unplug()
+    {
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(index);
+    }
+};
+
+std::vector<int> HeldKeys()
+{
+    I_Message msg;
+    while (I_PeekMessage(msg)) {
+    }
+    uint8_t keys[256];
+    I_GetKeyboardState(keys);
+    std::vector<int> held;
+    for (int k = 0; k < 256; k++)
+        if (keys[k] & 0x80)
+            held.push_back(k);
+    return held;
+}
+
+TEST_F(RealBackend, AControllerPluggedInIsKeysAndOnePulledOutReadsAsGone)
+{
+    ASSERT_TRUE(I_SetVideoMode(640, 480, 8));
+    VirtualPad pad;
+    pad.Plug();
+    ASSERT_GE(pad.index, 0) << SDL_GetError();
+    pad.Press(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(HeldKeys(), std::vector<int>{DIK_RETURN});
+    pad.Press(SDL_CONTROLLER_BUTTON_START, false);
+    pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    EXPECT_EQ(HeldKeys(), std::vector<int>{DIK_DOWN});
+    pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+
+    const std::vector<I_ControllerInfo> found = I_EnumControllers();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].plainGameController);
+    const int handle = I_OpenController(0);
+    ASSERT_GE(handle, 0);
+    int x = 0, y = 0;
+    uint8_t buttons[32];
+    EXPECT_TRUE(I_ReadController(handle, &x, &y, buttons));
+    I_RumbleController(handle, 40, 200);
+    EXPECT_GT(VirtualPad::lowRumble, 0);
+    EXPECT_LT(VirtualPad::highRumble, VirtualPad::lowRumble);
+
+    pad.Unplug();
+    EXPECT_EQ(HeldKeys(), std::vector<int>{});
+    EXPECT_FALSE(I_ReadController(handle, &x, &y, buttons));
+    EXPECT_TRUE(I_EnumControllers().empty());
+    pad.Plug();
+    HeldKeys();
+    ASSERT_EQ(I_EnumControllers().size(), 1u);
+    EXPECT_NE(I_EnumControllers()[0].id, found[0].id) << "plugged in again, it is a new attachment";
+    EXPECT_FALSE(I_ReadController(handle, &x, &y, buttons)) << "the old handle stays gone";
+    I_CloseController(handle);
+    pad.Unplug();
 }
 
 TEST_F(RealBackend, SoundsPlayUntilStoppedAndSongsPostTheirEnd)
