@@ -221,6 +221,8 @@ test('a gamepad and the mouse reach the game as the desktop reads them', async (
   assert.ok(pad.some(([, x, y, buttons]) => x === 3 && y === 0 && buttons === 1 << 14), 'the d-pad steers right');
   assert.ok(pad.some(([, x, , buttons]) => x === 0 && buttons === 1), 'the south button is button 0');
   assert.ok(pad.some(([, x, , buttons]) => x === 0 && buttons === 1 << 6), 'start is button 6');
+  // And, from the table the desktop reads too, start is the key that pauses (P, code 25).
+  assert.ok((await recordedReads('k')).some((held) => held.includes(25)), 'start is the pause key in a game');
 
   await page.open(url, { args, files: { '/user/vexa.cfg': '2 1 1 1 100 100' } });
   await start();
