@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cmdline.h"
+#include "app/tape_settings.h"
 #include "app/winmain.h"
 #include "gamemode/level_set.h"
 #include "input/controls.h"
@@ -16,8 +17,9 @@ int main(int argc, char** argv)
     I_Options platformOptions;
     // A data folder holds at least one of these; one with none of them is somewhere else.
     platformOptions.dataFiles = {"GFonts.qsl", "ZQMenu.qsl", "ZQGame.qsl", "GamePal.pcx", "blkbrk.trg"};
+    platformOptions.tapeValues = TapeSettingKinds();
     std::string error;
-    if (!I_ParseOptions(args, platformOptions, error)) {
+    if (!I_ParseOptions(args, platformOptions, error) || !RecallTapeSettings(error)) {
         std::fprintf(stderr, "taltrix: %s\n", error.c_str());
         return 2;
     }

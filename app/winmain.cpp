@@ -8,6 +8,7 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/state.h"
+#include "app/tape_settings.h"
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "gfx/buffer.h"
@@ -110,6 +111,7 @@ static bool StartUp()
     CheckInputs();
     LoadOptions();
     LoadControls();
+    UseTapeSettings();
     if (!DSound_Init(soundVolume)) {
         ErrorBox("Problem with DirectSound, can't play sounds.\nWill try to continue anyway\n");
         ReinstallBox();

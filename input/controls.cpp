@@ -80,35 +80,14 @@ std::string ParseLine(const std::string& line, ControlKeys& out, bool seen[CONTR
     if (seen[action])
         return "'" + name + "' is given twice";
     seen[action] = true;
-    uint8_t keys[MAX_CONTROL_KEYS] = {};
-    int count = 0;
+    std::vector<uint8_t> keys;
     while (words >> keyName) {
         const uint8_t key = I_KeyByName(keyName.c_str());
         if (!key)
             return "unknown key '" + keyName + "'";
-        if (Reserved(key))
-            return keyName + " is kept for its own use";
-        if (count == MAX_CONTROL_KEYS)
-            return "'" + name + "' has more than " + std::to_string(MAX_CONTROL_KEYS) + " keys";
-        if (std::find(keys, keys + count, key) != keys + count)
-            return keyName + " is given twice";
-        keys[count++] = key;
+        keys.push_back(key);
     }
-    if (count == 0)
-        return "'" + name + "' has no key";
-    std::copy(keys, keys + MAX_CONTROL_KEYS, out.keys[action]);
-    return "";
-}
-
-// The first key two actions share, as an error, or "".
-std::string SharedKey(const ControlKeys& controls)
-{
-    for (int action = 0; action < CONTROL_COUNT; action++)
-        for (uint8_t key : controls.keys[action])
-            if (key && Owner(controls, key, action) >= 0)
-                return std::string(I_KeyName(key)) + " is given to both '" + actions[action].name + "' and '" +
-                       actions[Owner(controls, key, action)].name + "'";
-    return "";
+    return SetControlKeys(out, action, keys);
 }
 
 std::string KeyNames(const uint8_t keys[MAX_CONTROL_KEYS])
@@ -125,6 +104,46 @@ std::string KeyNames(const uint8_t keys[MAX_CONTROL_KEYS])
 const char* ControlTitle(int action)
 {
     return actions[action].title;
+}
+
+const char* ControlName(int action)
+{
+    return actions[action].name;
+}
+
+std::string SetControlKeys(ControlKeys& controls, int action, const std::vector<uint8_t>& keys)
+{
+    const std::string name = actions[action].name;
+    if (keys.empty())
+        return "'" + name + "' has no key";
+    if (keys.size() > MAX_CONTROL_KEYS)
+        return "'" + name + "' has more than " + std::to_string(MAX_CONTROL_KEYS) + " keys";
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
+        if (!I_KeyName(*key))
+            return "no key has the code " + std::to_string(*key);
+        if (Reserved(*key))
+            return std::string(I_KeyName(*key)) + " is kept for its own use";
+        if (std::find(keys.begin(), key, *key) != key)
+            return std::string(I_KeyName(*key)) + " is given twice";
+    }
+    std::fill(std::begin(controls.keys[action]), std::end(controls.keys[action]), 0);
+    std::copy(keys.begin(), keys.end(), controls.keys[action]);
+    return "";
+}
+
+std::string SharedControlKey(const ControlKeys& controls, int pair[2])
+{
+    for (int action = 0; action < CONTROL_COUNT; action++)
+        for (uint8_t key : controls.keys[action]) {
+            const int owner = key ? Owner(controls, key, action) : -1;
+            if (owner < 0)
+                continue;
+            if (pair)
+                pair[0] = action, pair[1] = owner;
+            return std::string(I_KeyName(key)) + " is given to both '" + actions[action].name + "' and '" +
+                   actions[owner].name + "'";
+        }
+    return "";
 }
 
 bool ControlDown(const uint8_t keys[256], int action)
@@ -171,7 +190,7 @@ bool ParseControls(const std::string& text, ControlKeys& out, std::string& error
             error = "line " + std::to_string(number) + ": " + error;
     }
     if (error.empty())
-        error = SharedKey(out);
+        error = SharedControlKey(out);
     if (error.empty())
         return true;
     out = defaultControls;
@@ -208,6 +227,9 @@ void LoadControls()
 
 int SaveControls()
 {
+    // A replay plays with the tape's keys: the player's own file is not the replay's to change.
+    if (I_Replaying())
+        return 1;
     const std::string text = FormatControls(controlKeys);
     return I_WriteUserFile(controlsFile, text.data(), text.size()) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum ControlAction {
     CONTROL_LEFT,
@@ -29,6 +30,8 @@ extern const ControlKeys defaultControls;  // Left, Right; Space or either Ctrl;
 
 // An action's title on screen ("Move Left").
 const char* ControlTitle(int action);
+// An action's name in the file ("left").
+const char* ControlName(int action);
 
 // True while one of the action's keys is held in a keyboard state.
 bool ControlDown(const uint8_t keys[256], int action);
@@ -43,6 +46,14 @@ enum BindResult {
 // Makes key the action's only key, unless it is reserved or another action has it; taken
 // is then that action.
 BindResult BindControl(ControlKeys& controls, int action, uint8_t key, int* taken = nullptr);
+
+// Gives an action the keys listed, in place of its own: "", or what is wrong with them (no
+// key, more than MAX_CONTROL_KEYS, one twice, or one that is no key or is kept for its own
+// use), and then the action keeps its keys.
+std::string SetControlKeys(ControlKeys& controls, int action, const std::vector<uint8_t>& keys);
+// The first key two actions share, as an error ("" when none), with the two actions in
+// `pair` when it is given.
+std::string SharedControlKey(const ControlKeys& controls, int pair[2] = nullptr);
 
 // The file's text: an "ACTION KEY..." line per action, key names as scripts write them
 // ("fire SPACE LCONTROL"), '#' comments and blank lines allowed; an action left out keeps

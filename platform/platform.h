@@ -12,6 +12,15 @@
 // ---------------------------------------------------------------------------------------
 // Start-up and shut-down
 
+// A value of the game's own that a recorded game keeps beside its input, because it changes
+// how that input plays: a name and one to maxCount whole numbers, each within low..high.
+// What the numbers mean is the game's business.
+struct I_TapeValueKind {
+    const char* name;
+    int low, high;
+    int maxCount;
+};
+
 struct I_Options {
     bool headless = false;
     bool fullscreen = false;
@@ -30,6 +39,8 @@ struct I_Options {
     std::string eventLogFile;   // JSON lines: boxes, sounds, music
     bool joystickPresent = false;
     bool gamepadPresent = false;
+    // The values a recorded game may keep: a tape naming any other is refused.
+    std::vector<I_TapeValueKind> tapeValues;
 };
 
 // Parses the platform's own options out of argv (they are removed from it). Returns false
@@ -240,3 +251,24 @@ void I_MountDataFolder(const char* gameFolder, const std::string& dir);
 
 // Writes rows of 8-bit RGB (channels 3) or RGBA (channels 4) pixels as a PNG file.
 bool I_WritePng(const std::string& path, int width, int height, int channels, const uint8_t* pixels);
+
+// ---------------------------------------------------------------------------------------
+// Recorded games (--record, --replay). Beside the input, a tape keeps the game's values
+// that change how that input plays (I_Options::tapeValues).
+
+// One value read from a tape.
+struct I_TapeValue {
+    std::string name;
+    std::vector<int> numbers;  // within the bounds of its kind
+    int line;                  // where the tape gives it
+};
+
+// True while a tape is being played.
+bool I_Replaying();
+// The values of the tape being played, from the parsing of the options on: empty without one.
+const std::vector<I_TapeValue>& I_TapeValues();
+// "replay FILE:LINE: what", for a value the game finds it cannot use.
+std::string I_TapeError(const I_TapeValue& value, const std::string& what);
+// Keeps a value in the recording being made, if one is; the game gives its values before
+// its first read.
+void I_RecordTapeValue(const char* name, const std::vector<int>& numbers);

@@ -71,6 +71,20 @@ bool ReadNumber(std::istringstream& in, int64_t low, int64_t high, int64_t& out)
     return true;
 }
 
+// The rest of the line: at most maxCount numbers, each within low..high.
+bool ReadNumbers(std::istringstream& in, int64_t low, int64_t high, size_t maxCount, std::vector<int>& out)
+{
+    std::string word;
+    while (in >> word) {
+        std::istringstream one(word);
+        int64_t value;
+        if (out.size() == maxCount || !ReadNumber(one, low, high, value))
+            return false;
+        out.push_back(int(value));
+    }
+    return true;
+}
+
 bool ParseKeys(std::istringstream& in, I_ReplayEntry& entry)
 {
     std::memset(entry.keys, 0, sizeof entry.keys);
@@ -83,6 +97,29 @@ bool ParseKeys(std::istringstream& in, I_ReplayEntry& entry)
         entry.keys[code / 8] |= uint8_t(1 << code % 8);
     }
     return true;
+}
+
+// One "set NAME NUMBER..." line into tape.values; what is wrong with it, or "".
+std::string ParseValue(std::istringstream& in, int line, const std::vector<I_TapeValueKind>& kinds,
+                       I_ReplayTape& tape)
+{
+    if (!tape.entries.empty())
+        return "a value comes before the reads";
+    std::string name;
+    in >> name;
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const I_TapeValueKind& k) { return name == k.name; });
+    if (kind == kinds.end())
+        return "not a value that changes play";
+    for (const I_TapeValue& value : tape.values)
+        if (value.name == name)
+            return name + " is given twice";
+    I_TapeValue value{name, {}, line};
+    if (!ReadNumbers(in, kind->low, kind->high, size_t(kind->maxCount), value.numbers) || value.numbers.empty()) {
+        const std::string count = kind->maxCount == 1 ? "a number" : "1 to " + std::to_string(kind->maxCount) + " numbers";
+        return name + " takes " + count + " from " + std::to_string(kind->low) + " to " + std::to_string(kind->high);
+    }
+    tape.values.push_back(std::move(value));
+    return "";
 }
 
 // One read line; what is wrong with it, or null.
@@ -120,7 +157,7 @@ const char* ParseEntry(std::istringstream& in, char kind, I_ReplayEntry& entry)
     }
 }
 
-bool LoadTape(const std::string& path, std::string& error)
+bool LoadTape(const std::string& path, const std::vector<I_TapeValueKind>& kinds, std::string& error)
 {
     std::vector<uint8_t> bytes;
     if (const I_Read result = I_ReadFile(path, bytes, maxTapeBytes, I_Bound::WHOLE); result != I_Read::OK) {
@@ -128,7 +165,7 @@ bool LoadTape(const std::string& path, std::string& error)
         return false;
     }
     tape = I_ReplayTape{};
-    return I_ParseReplay(std::string(bytes.begin(), bytes.end()), path, tape, error);
+    return I_ParseReplay(std::string(bytes.begin(), bytes.end()), path, kinds, tape, error);
 }
 
 void Record(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -175,13 +212,14 @@ void SetButtons(uint32_t mask, uint8_t* buttons, int count)
 
 } // namespace
 
-bool I_ParseReplay(const std::string& text, const std::string& fileName, I_ReplayTape& out, std::string& error)
+bool I_ParseReplay(const std::string& text, const std::string& fileName,
+                   const std::vector<I_TapeValueKind>& kinds, I_ReplayTape& out, std::string& error)
 {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
     bool valueDue = false;  // the last option wants its number on the next line
-    auto fail = [&](const char* what) {
+    auto fail = [&](const std::string& what) {
         error = "replay " + fileName + ":" + std::to_string(number) + ": " + what;
         return false;
     };
@@ -194,7 +232,7 @@ bool I_ParseReplay(const std::string& text, const std::string& fileName, I_Repla
             int64_t version;
             if (word != "taltrix-replay" || !ReadNumber(in, 0, INT32_MAX, version))
                 return fail("not a replay");
-            if (version != I_REPLAY_VERSION)
+            if (version < 1 || version > I_REPLAY_VERSION)
                 return fail("made by another version of the game");
             continue;
         }
@@ -211,6 +249,11 @@ bool I_ParseReplay(const std::string& text, const std::string& fileName, I_Repla
         }
         if (valueDue)
             return fail("an option's value is no number");
+        if (word == "set") {
+            if (const std::string fault = ParseValue(in, number, kinds, out); !fault.empty())
+                return fail(fault);
+            continue;
+        }
         out.entries.emplace_back();
         if (const char* fault = word.size() == 1 ? ParseEntry(in, word[0], out.entries.back()) : "unknown line")
             return fail(fault);
@@ -247,7 +290,7 @@ bool I_TakeReplayOptions(std::vector<std::string>& args, I_Options& opts, std::s
     }
     opts.headless = opts.headless || std::find(rest.begin(), rest.end(), "--headless") != rest.end();
     if (!replayFile.empty()) {
-        if (!LoadTape(replayFile, error))
+        if (!LoadTape(replayFile, opts.tapeValues, error))
             return false;
         play = tape.args;
         for (const std::string& arg : tape.args)
@@ -289,6 +332,31 @@ void I_StopReplay()
     recordFile.clear();
     replayFile.clear();
     tape = I_ReplayTape{};
+}
+
+bool I_Replaying()
+{
+    return !replayFile.empty();
+}
+
+const std::vector<I_TapeValue>& I_TapeValues()
+{
+    return tape.values;
+}
+
+std::string I_TapeError(const I_TapeValue& value, const std::string& what)
+{
+    return "replay " + replayFile + ":" + std::to_string(value.line) + ": " + what;
+}
+
+void I_RecordTapeValue(const char* name, const std::vector<int>& numbers)
+{
+    if (!recording)
+        return;
+    Record("set %s", name);
+    for (int n : numbers)
+        Record(" %d", n);
+    std::fputc('\n', recording);
 }
 
 void I_ReplayKeyboard(uint8_t keys[256])

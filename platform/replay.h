@@ -4,8 +4,9 @@
 // window, so the same game is played to the same end.
 //
 // The file is text, one read a line after a header:
-//   taltrix-replay 1          the format version
+//   taltrix-replay 2          the format version (1: a tape of the game's defaults)
 //   arg OPTION                each option of the recorded run that changes play
+//   set NAME NUMBER...        a value of the game's own that changes play, before the reads
 //   k CODE...                 a keyboard read: the codes of the keys down
 //   m DX DY BUTTONS           a mouse read: motion and a mask of the buttons down
 //   j OK X Y BUTTONS          a controller read: 1 when it succeeded, the axes, button mask
@@ -32,14 +33,16 @@ struct I_ReplayEntry {
 
 struct I_ReplayTape {
     std::vector<std::string> args;      // the recorded run's options that change play
+    std::vector<I_TapeValue> values;    // the game's values that change play, each name once
     std::vector<I_ReplayEntry> entries;
 };
 
-enum { I_REPLAY_VERSION = 1 };
+enum { I_REPLAY_VERSION = 2 };
 
-// Parses a whole tape. False on the first bad line, with "replay FILE:LINE: what is wrong".
-bool I_ParseReplay(const std::string& text, const std::string& fileName, I_ReplayTape& tape,
-                   std::string& error);
+// Parses a whole tape, whose values may be only of the given kinds. False on the first bad
+// line, with "replay FILE:LINE: what is wrong".
+bool I_ParseReplay(const std::string& text, const std::string& fileName,
+                   const std::vector<I_TapeValueKind>& kinds, I_ReplayTape& tape, std::string& error);
 
 // Takes --record FILE and --replay FILE out of args. A replay's tape is read now and its
 // recorded options are added to args; a recording keeps the options that change play.

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
+#include "app/tape_settings.h"
 #include "common/run_game.h"
+#include "platform/keys.h"
 #include "platform/replay.h"
 
 namespace {
@@ -67,6 +70,16 @@ std::string ReadText(const std::filesystem::path& file)
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
+}
+
+// A user folder of its own, holding these files.
+std::filesystem::path FolderWith(std::initializer_list<std::pair<const char*, std::string>> files)
+{
+    char name[] = "/tmp/taltrix-user-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(name);
+    for (const auto& [file, text] : files)
+        std::ofstream(folder / file) << text;
+    return folder;
 }
 
 void ExpectSameGame(const std::string& script, int untilMs, const std::vector<std::string>& options)
@@ -140,8 +153,9 @@ TEST(Replay, TheTapeKeepsThePlayOptionsAndNotWhereFilesGo)
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     I_ReplayTape tape;
     std::string error;
-    ASSERT_TRUE(I_ParseReplay(recorded.Read("tape.txt"), "tape", tape, error)) << error;
+    ASSERT_TRUE(I_ParseReplay(recorded.Read("tape.txt"), "tape", TapeSettingKinds(), tape, error)) << error;
     EXPECT_EQ(tape.args, (std::vector<std::string>{"--start-game", "--autoplay", "--players", "2"}));
+    EXPECT_EQ(tape.values.size(), TapeSettingKinds().size());
     EXPECT_FALSE(tape.entries.empty());
 }
 
@@ -152,7 +166,6 @@ TEST(Replay, BadTapesAreRefusedWithTheirLine)
         const char* error;
     } cases[] = {
         {"", "replay t:0: not a replay"},
-        {"taltrix-replay 2\n", "replay t:1: made by another version of the game"},
         {"something else\n", "replay t:1: not a replay"},
         {"taltrix-replay 1\nk 57 256\n", "replay t:2: bad key code"},
         {"taltrix-replay 1\nk 57 x\n", "replay t:2: bad key code"},
@@ -171,19 +184,36 @@ TEST(Replay, BadTapesAreRefusedWithTheirLine)
         {"taltrix-replay 1\narg --players\narg --data\n", "replay t:3: an option's value is no number"},
         {"taltrix-replay 1\narg --level\nk\n", "replay t:3: an option's value is no number"},
         {"taltrix-replay 1\narg --difficulty\n", "replay t:2: an option's value is no number"},
+        {"taltrix-replay 3\n", "replay t:1: made by another version of the game"},
+        {"taltrix-replay 0\n", "replay t:1: made by another version of the game"},
+        {"taltrix-replay 2\nset volume 50\n", "replay t:2: not a value that changes play"},
+        {"taltrix-replay 2\nset\n", "replay t:2: not a value that changes play"},
+        {"taltrix-replay 2\nset device1\n", "replay t:2: device1 takes a number from 1 to 4"},
+        {"taltrix-replay 2\nset device2 5\n", "replay t:2: device2 takes a number from 1 to 4"},
+        {"taltrix-replay 2\nset device1 2 2\n", "replay t:2: device1 takes a number from 1 to 4"},
+        {"taltrix-replay 2\nset fire 0\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
+        {"taltrix-replay 2\nset fire 45 256\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
+        {"taltrix-replay 2\nset fire 1 2 3 4\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
+        {"taltrix-replay 2\nset fire x\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
+        {"taltrix-replay 2\nset left 30\narg --autoplay\nset left 30\n", "replay t:4: left is given twice"},
+        {"taltrix-replay 2\nk\nset device1 2\n", "replay t:3: a value comes before the reads"},
     };
     for (const auto& c : cases) {
         I_ReplayTape tape;
         std::string error;
-        EXPECT_FALSE(I_ParseReplay(c.text, "t", tape, error)) << c.text;
+        EXPECT_FALSE(I_ParseReplay(c.text, "t", TapeSettingKinds(), tape, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
     I_ReplayTape tape;
     std::string error;
-    ASSERT_TRUE(I_ParseReplay("taltrix-replay 1\narg --autoplay\narg --level\narg 30\nk\nk 1 255\nm -3 65536 9\n"
-                              "j 1 -7 8 4294967295\nc 3 2 65\n",
-                              "t", tape, error))
+    ASSERT_TRUE(I_ParseReplay("taltrix-replay 2\narg --autoplay\narg --level\narg 30\nset device2 4\n"
+                              "set fire 255 1 45\nk\nk 1 255\nm -3 65536 9\nj 1 -7 8 4294967295\nc 3 2 65\n",
+                              "t", TapeSettingKinds(), tape, error))
         << error;
+    ASSERT_EQ(tape.values.size(), 2u);
+    EXPECT_EQ(tape.values[1].name, "fire");
+    EXPECT_EQ(tape.values[1].numbers, (std::vector<int>{255, 1, 45}));
+    EXPECT_EQ(tape.values[1].line, 6);
     ASSERT_EQ(tape.entries.size(), 5u);
     EXPECT_EQ(tape.entries[1].keys[0], 2);
     EXPECT_EQ(tape.entries[1].keys[31], 0x80);
@@ -211,4 +241,121 @@ TEST(Replay, ATapeThatNamesAFileIsRefusedAndTouchesNothing)
     std::ifstream in(victim);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own");
     std::filesystem::remove_all(name);
+}
+
+TEST(Replay, TheKeysOnATapeMustBeKeysAGameCanUse)
+{
+    const ControlKeys swapped = [] {
+        ControlKeys keys = defaultControls;
+        std::swap(keys.keys[CONTROL_LEFT], keys.keys[CONTROL_RIGHT]);
+        return keys;
+    }();
+    const ControlKeys fireOnX = [] {
+        ControlKeys keys = defaultControls;
+        SetControlKeys(keys, CONTROL_FIRE, {DIK_X});
+        SetControlKeys(keys, CONTROL_LEFT, {DIK_SPACE});
+        return keys;
+    }();
+    const struct {
+        const char* values;
+        const char* error;  // how the error ends, "" for none
+        int device2;
+        ControlKeys controls;
+    } cases[] = {
+        {"", "", DEVICE_KEYBOARD, defaultControls},
+        {"set device2 2\n", "", DEVICE_MOUSE, defaultControls},
+        // Each side of a swap is given while the other still has its old key.
+        {"set left 205\nset right 203\n", "", DEVICE_KEYBOARD, swapped},
+        {"set left 57\nset fire 45\n", "", DEVICE_KEYBOARD, fireOnX},
+        {"set pause 1\n", ":2: ESCAPE is kept for its own use", 0, {}},
+        {"set pause 127\n", ":2: no key has the code 127", 0, {}},
+        {"set fire 45 45\n", ":2: X is given twice", 0, {}},
+        {"set fire 203\n", ":2: LEFT is given to both 'left' and 'fire'", 0, {}},
+        {"set left 45\nset device1 2\nset fire 45\n", ":4: X is given to both 'left' and 'fire'", 0, {}},
+        {"set fire 45\nset device1 2\nset left 45\n", ":4: X is given to both 'left' and 'fire'", 0, {}},
+    };
+    for (const auto& c : cases) {
+        I_ReplayTape tape;
+        std::string error;
+        ASSERT_TRUE(I_ParseReplay(std::string("taltrix-replay 2\n") + c.values, "t", TapeSettingKinds(), tape, error))
+            << error;
+        TapeSettings settings;
+        const bool good = ReadTapeSettings(tape.values, settings, error);
+        EXPECT_EQ(good, *c.error == '\0') << c.values;
+        if (!good) {
+            EXPECT_TRUE(error.ends_with(c.error)) << c.values << ": " << error;
+            continue;
+        }
+        EXPECT_EQ(settings.inputDevice[0], DEVICE_KEYBOARD) << c.values;
+        EXPECT_EQ(settings.inputDevice[1], c.device2) << c.values;
+        EXPECT_TRUE(settings.controls == c.controls) << c.values;
+    }
+
+    // The game refuses such a tape before it starts, naming the file and the line.
+    const std::filesystem::path folder = FolderWith({{"tape.txt", "taltrix-replay 2\narg --start-game\nset pause 1\nk\n"}});
+    const GameRun run = RunGame("", 1000, {"--replay", folder / "tape.txt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("replay " + (folder / "tape.txt").string() + ":3: ESCAPE is kept for its own use"),
+              std::string::npos)
+        << run.output;
+    std::filesystem::remove_all(folder);
+}
+
+// A game recorded with player 1 on the mouse and keys of the player's own, one of them set
+// during the run, plays the same in a user folder whose files say otherwise, and those
+// files are left as they were.
+TEST(Replay, ATapePlaysWithItsOwnDevicesAndKeysAndLeavesThePlayersFilesAlone)
+{
+    // The options, the controls screen, Save Game given S, back to the menu, a one-player
+    // game on Normal.
+    std::string script = "700 tap RETURN\n";
+    auto taps = [&](int ms, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            script += std::to_string(ms += 200) + " tap " + key + "\n";
+    };
+    taps(1300, {"DOWN", "DOWN", "DOWN", "RETURN"});
+    taps(3000, {"C"});
+    taps(3300, {"DOWN", "DOWN", "DOWN", "DOWN", "RETURN", "S", "ESCAPE"});
+    taps(7200, {"ESCAPE"});
+    taps(8100, {"UP", "UP", "UP", "RETURN"});
+    taps(9500, {"RETURN"});
+    script += "14000 button 0 down\n14100 button 0 up\n";
+    for (int t = 14500; t < 24000; t += 700)
+        script += std::to_string(t) + " mouse " + (t % 1400 ? "-40" : "40") + " 0\n";
+    script += "18000 tap TAB\n19000 tap TAB\n";  // a pause on the player's own key
+
+    const std::filesystem::path home = FolderWith({{"vexa.cfg", "2 1 1 1 100 100"}, {"controls.cfg", "pause TAB\n"}});
+    const GameRun recorded = RunGame(script, 25000, {"--skip-intro", "--user-dir", home, "--record", "@tape.txt",
+                                                     "--stats", "@stats.json"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const std::string tape = recorded.Read("tape.txt"), stats = recorded.Read("stats.json");
+    EXPECT_NE(tape.find("\nset device1 2\n"), std::string::npos) << tape.substr(0, 200);
+    EXPECT_NE(tape.find("\nset pause 15\n"), std::string::npos) << tape.substr(0, 200);
+    EXPECT_NE(ReadText(home / "controls.cfg").find("save   S\n"), std::string::npos);
+    EXPECT_NE(stats.find("\"mode\": 2"), std::string::npos) << stats;
+    std::filesystem::remove_all(home);
+
+    const std::string vexa = "1 1 0 2 50 0", controls = "fire TAB\npause Q\n";
+    auto replayElsewhere = [&](const std::string& tapeText) {
+        const std::filesystem::path elsewhere =
+            FolderWith({{"vexa.cfg", vexa}, {"controls.cfg", controls}, {"tape.txt", tapeText}});
+        const GameRun run = RunGame("", 10000000, {"--replay", elsewhere / "tape.txt", "--user-dir", elsewhere,
+                                                   "--stats", "@stats.json"});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(ReadText(elsewhere / "vexa.cfg"), vexa);
+        EXPECT_EQ(ReadText(elsewhere / "controls.cfg"), controls);
+        std::filesystem::remove_all(elsewhere);
+        return run;
+    };
+    const GameRun again = replayElsewhere(tape);
+    EXPECT_EQ(again.Read("stats.json"), stats);
+    EXPECT_EQ(again.output.find("out of step"), std::string::npos) << again.output;
+
+    // Without its settings the tape is one of the defaults, and the same input another game.
+    std::string bare;
+    std::istringstream lines(tape);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("set "))
+            bare += line + "\n";
+    EXPECT_NE(replayElsewhere(bare).Read("stats.json"), stats);
 }

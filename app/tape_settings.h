@@ -1,0 +1,27 @@
+// The settings that change how recorded input plays: each player's input device and the
+// keys of a game. Every recording keeps them; a replay plays with the tape's, whatever the
+// player's own files say, and leaves those files as they are. A tape that names none of
+// them was made with the defaults, and plays with them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "input/controls.h"
+#include "platform/platform.h"
+
+struct TapeSettings {
+    int inputDevice[2];   // per player
+    ControlKeys controls;  // the keys of a game
+};
+
+// Their names on a tape and the bounds of their numbers.
+std::vector<I_TapeValueKind> TapeSettingKinds();
+// The settings a tape's values give, the defaults where it names none. False, with the
+// line at fault, for keys a game cannot use: one kept for its own use, or one two actions share.
+bool ReadTapeSettings(const std::vector<I_TapeValue>& values, TapeSettings& out, std::string& error);
+// Reads the settings of the tape being played, before the game starts.
+bool RecallTapeSettings(std::string& error);
+// At start-up, once the player's files are read: a replay puts the tape's settings in their
+// place, and a recording keeps the settings in use.
+void UseTapeSettings();
