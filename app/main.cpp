@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     platformOptions.dataFiles = {"GFonts.qsl", "ZQMenu.qsl", "ZQGame.qsl", "GamePal.pcx", "blkbrk.trg"};
     platformOptions.tapeValues = TapeSettingKinds();
     std::string error;
-    if (!I_ParseOptions(args, platformOptions, error) || !RecallTapeSettings(error)) {
+    if (!I_ParseOptions(args, platformOptions, error)) {
         std::fprintf(stderr, "taltrix: %s\n", error.c_str());
         return 2;
     }
@@ -46,6 +46,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "taltrix: --level %d: the set's levels are 1 to %d\n", commandLine.level, LevelCount());
             return 2;
         }
+    }
+    if (!RecallTapeSettings(error)) {
+        std::fprintf(stderr, "taltrix: %s\n", error.c_str());
+        return 2;
     }
     if (!I_Init(platformOptions, error)) {
         std::fprintf(stderr, "taltrix: %s\n", error.c_str());

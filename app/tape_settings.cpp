@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "app/settings.h"
+#include "gamemode/level_set.h"
 #include "input/input.h"
 
 namespace {
 
 const char* const deviceNames[2] = {"device1", "device2"};  // each player's input device on a tape
+const char* const levelsName = "levels";                      // the levels of one's own on a tape
 
 TapeSettings recalled;  // the settings of the tape being played, until the game starts
 
@@ -17,6 +19,12 @@ const I_TapeValue* Find(const std::vector<I_TapeValue>& values, const char* name
 {
     const auto found = std::find_if(values.begin(), values.end(), [&](const I_TapeValue& v) { return v.name == name; });
     return found == values.end() ? nullptr : &*found;
+}
+
+// The levels in play as a tape keeps them.
+int LevelsInPlay()
+{
+    return LevelSetKey().empty() ? -1 : int(LevelSetDigest());
 }
 
 }  // namespace
@@ -28,42 +36,56 @@ std::vector<I_TapeValueKind> TapeSettingKinds()
         kinds.push_back({name, DEVICE_KEYBOARD, DEVICE_GAMEPAD, 1});
     for (int action = 0; action < CONTROL_COUNT; action++)
         kinds.push_back({ControlName(action), 1, 255, MAX_CONTROL_KEYS});
+    kinds.push_back({levelsName, 0, INT32_MAX, 1});
     return kinds;
 }
 
 bool ReadTapeSettings(const std::vector<I_TapeValue>& values, TapeSettings& out, std::string& error)
 {
-    out = TapeSettings{{DEVICE_KEYBOARD, DEVICE_KEYBOARD}, defaultControls};
+    out = TapeSettings{{DEVICE_KEYBOARD, DEVICE_KEYBOARD}, defaultControls, -1};
     for (int player = 0; player < 2; player++)
         if (const I_TapeValue* value = Find(values, deviceNames[player]))
             out.inputDevice[player] = value->numbers.at(0);
-    const I_TapeValue* keyValues[CONTROL_COUNT];
+    if (const I_TapeValue* value = Find(values, levelsName))
+        out.levels = value->numbers.at(0);
+    int keyLines[CONTROL_COUNT] = {};  // where the tape gives each action's keys, 0 where it does not
     for (int action = 0; action < CONTROL_COUNT; action++) {
-        const I_TapeValue* value = keyValues[action] = Find(values, ControlName(action));
+        const I_TapeValue* value = Find(values, ControlName(action));
         if (!value)
             continue;
+        keyLines[action] = value->line;
         const std::string fault =
             SetControlKeys(out.controls, action, std::vector<uint8_t>(value->numbers.begin(), value->numbers.end()));
         if (!fault.empty()) {
-            error = I_TapeError(*value, fault);
+            error = I_TapeError(value->line, fault);
             return false;
         }
     }
+    // Only the end shows a key two actions share: a swap gives each side its key while the
+    // other still has it. The defaults share none, so the tape gives one of the two at least,
+    // and the later line is at fault.
     int pair[2];
     const std::string fault = SharedControlKey(out.controls, pair);
     if (fault.empty())
         return true;
-    // The defaults share no key, so one of the two at least is on the tape; the later is at fault.
-    auto line = [](const I_TapeValue* value) { return value ? value->line : 0; };
-    const I_TapeValue* first = keyValues[pair[0]];
-    const I_TapeValue* second = keyValues[pair[1]];
-    error = I_TapeError(line(first) > line(second) ? *first : *second, fault);
+    error = I_TapeError(std::max(keyLines[pair[0]], keyLines[pair[1]]), fault);
     return false;
 }
 
 bool RecallTapeSettings(std::string& error)
 {
-    return ReadTapeSettings(I_TapeValues(), recalled, error);
+    if (!ReadTapeSettings(I_TapeValues(), recalled, error))
+        return false;
+    // A tape names no folder: the player gives the levels, and they must be the tape's.
+    const int levels = LevelsInPlay();
+    if (!I_Replaying() || recalled.levels == levels)
+        return true;
+    const I_TapeValue* value = Find(I_TapeValues(), levelsName);
+    const char* why = recalled.levels < 0 ? "recorded with the game's own levels, not a --levels folder"
+                      : levels < 0        ? "recorded with levels of one's own: give their folder with --levels"
+                                          : "recorded with other levels than those of this --levels folder";
+    error = I_TapeError(value ? value->line : 0, why);
+    return false;
 }
 
 void UseTapeSettings()
@@ -86,4 +108,6 @@ void UseTapeSettings()
                 keys.push_back(key);
         I_RecordTapeValue(ControlName(action), keys);
     }
+    if (LevelsInPlay() >= 0)
+        I_RecordTapeValue(levelsName, {LevelsInPlay()});
 }

@@ -25,6 +25,7 @@ enum class SetKind { OWN, FOLDER, TRIAL };
 SetKind setKind = SetKind::OWN;      // where the levels of this run come from
 std::vector<std::string> setFiles;   // a folder set's levels, in play order
 std::string setKey;                  // a folder set's name in the user directory and saved games
+uint32_t setDigest;                  // a folder set's levels in play order, as LevelSetDigest gives them
 LevelFile trialLevel;                // the editor's level while it is tried out
 
 bool EndsWith(const std::string& name, const char* ending)
@@ -79,6 +80,15 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
+// FNV-1a, 32 bits, of bytes after those the hash has taken.
+uint32_t Fnv1a(uint32_t hash, const uint8_t* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; i++)
+        hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
+constexpr uint32_t fnvStart = 2166136261u;  // the hash of no bytes
+
 // A set's name for its files: the folder's name in plain characters, then a hash of where
 // the folder is, so that two folders of one name keep apart.
 std::string SetKeyFor(const std::string& dir)
@@ -89,9 +99,7 @@ std::string SetKeyFor(const std::string& dir)
     for (char c : BaseName(where))
         if (name.size() < 32)
             name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : where)
-        hash = (hash ^ c) * 16777619u;
+    const uint32_t hash = Fnv1a(fnvStart, reinterpret_cast<const uint8_t*>(where.data()), where.size());
     char text[16];
     std::snprintf(text, sizeof text, "-%08x", hash);
     return (name.empty() ? "set" : name) + text;
@@ -232,12 +240,16 @@ bool OpenLevelSet(const std::string& dir, std::string& error)
     }
     // Every level is read once now, so that a fault is told before the game starts.
     setFiles.clear();
+    setDigest = fnvStart;
     for (const std::string& name : names) {
         LevelFile level;
         if (!ReadLevelPath(dir + "/" + name, level, error))
             return false;
         setFiles.push_back(dir + "/" + name);
+        const std::vector<uint8_t> bytes = EncodeLevelFile(level);
+        setDigest = Fnv1a(setDigest, bytes.data(), bytes.size());
     }
+    setDigest &= INT32_MAX;
     setKind = SetKind::FOLDER;
     setKey = SetKeyFor(dir);
     I_MountDataFolder("Backs\\User", backs);
@@ -275,6 +287,11 @@ std::string LevelSetFile(const char* name)
 const std::string& LevelSetKey()
 {
     return setKey;
+}
+
+uint32_t LevelSetDigest()
+{
+    return setDigest;
 }
 
 bool ReadSetLevel(int level, LevelFile& out, std::string& error)

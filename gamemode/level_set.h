@@ -33,6 +33,9 @@ bool TryingOutLevel();
 std::string LevelSetFile(const char* name);
 // The set's name as saved games record it: "" for the game's own levels.
 const std::string& LevelSetKey();
+// A folder set's levels, all their bytes in play order, as a hash from 0 to INT32_MAX: one
+// level changed, added or moved gives another, whatever the folder or the levels' form.
+uint32_t LevelSetDigest();
 
 // Reads level `level` (0-based) of the set. False with an error naming it.
 bool ReadSetLevel(int level, LevelFile& out, std::string& error);

@@ -267,8 +267,9 @@ struct I_TapeValue {
 bool I_Replaying();
 // The values of the tape being played, from the parsing of the options on: empty without one.
 const std::vector<I_TapeValue>& I_TapeValues();
-// "replay FILE:LINE: what", for a value the game finds it cannot use.
-std::string I_TapeError(const I_TapeValue& value, const std::string& what);
+// "replay FILE:LINE: what", for a value the game finds it cannot use; "replay FILE: what"
+// for line 0, the tape as a whole.
+std::string I_TapeError(int line, const std::string& what);
 // Keeps a value in the recording being made, if one is; the game gives its values before
 // its first read.
 void I_RecordTapeValue(const char* name, const std::vector<int>& numbers);

@@ -344,9 +344,9 @@ const std::vector<I_TapeValue>& I_TapeValues()
     return tape.values;
 }
 
-std::string I_TapeError(const I_TapeValue& value, const std::string& what)
+std::string I_TapeError(int line, const std::string& what)
 {
-    return "replay " + replayFile + ":" + std::to_string(value.line) + ": " + what;
+    return "replay " + replayFile + (line ? ":" + std::to_string(line) : "") + ": " + what;
 }
 
 void I_RecordTapeValue(const char* name, const std::vector<int>& numbers)

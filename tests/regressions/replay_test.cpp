@@ -155,7 +155,7 @@ TEST(Replay, TheTapeKeepsThePlayOptionsAndNotWhereFilesGo)
     std::string error;
     ASSERT_TRUE(I_ParseReplay(recorded.Read("tape.txt"), "tape", TapeSettingKinds(), tape, error)) << error;
     EXPECT_EQ(tape.args, (std::vector<std::string>{"--start-game", "--autoplay", "--players", "2"}));
-    EXPECT_EQ(tape.values.size(), TapeSettingKinds().size());
+    EXPECT_EQ(tape.values.size(), 2u + CONTROL_COUNT);  // the devices and the keys; the game's own levels
     EXPECT_FALSE(tape.entries.empty());
 }
 
@@ -358,4 +358,50 @@ TEST(Replay, ATapePlaysWithItsOwnDevicesAndKeysAndLeavesThePlayersFilesAlone)
         if (!line.starts_with("set "))
             bare += line + "\n";
     EXPECT_NE(replayElsewhere(bare).Read("stats.json"), stats);
+}
+
+// A game of levels of one's own: the tape names no folder, only which levels they are, and
+// plays with a folder the player gives that holds them, wherever it is.
+TEST(Replay, ATapeOfLevelsOfOnesOwnPlaysOnlyWithThoseLevels)
+{
+    const std::filesystem::path levels = std::filesystem::path(TALTRIX_SOURCE) / "levels";
+    const std::filesystem::path mine = FolderWith({}), moved = FolderWith({}), other = FolderWith({});
+    for (const char* name : {"1.txt", "2.txt"}) {
+        std::filesystem::copy_file(levels / name, mine / name);
+        std::filesystem::copy_file(levels / name, moved / name);
+    }
+    std::filesystem::copy_file(levels / "3.txt", other / "1.txt");
+    std::filesystem::copy_file(levels / "2.txt", other / "2.txt");
+
+    const GameRun recorded = RunGame("", 8000, {"--levels", mine, "--start-game", "--autoplay", "--record", "@tape.txt",
+                                                "--stats", "@stats.json"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const std::string tape = recorded.Path("tape.txt");
+    EXPECT_NE(recorded.Read("tape.txt").find("\nset levels "), std::string::npos);
+    const int levelsLine = 12;  // after the header, two options, two devices and six actions
+    const std::string kept = (std::filesystem::path(TALTRIX_SOURCE) / "tests/regressions/replays/autoplay_level1.tape");
+    const struct {
+        std::string tape;
+        std::vector<std::string> levels;
+        std::string error;  // "" when it plays
+    } cases[] = {
+        {tape, {"--levels", moved}, ""},
+        {tape, {}, tape + ":" + std::to_string(levelsLine) + ": recorded with levels of one's own: give their folder"},
+        {tape, {"--levels", other}, tape + ":" + std::to_string(levelsLine) + ": recorded with other levels"},
+        {kept, {"--levels", mine}, kept + ": recorded with the game's own levels, not a --levels folder"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--replay", c.tape, "--stats", "@stats.json"};
+        args.insert(args.end(), c.levels.begin(), c.levels.end());
+        const GameRun run = RunGame("", 10000000, args);
+        if (c.error.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(run.Read("stats.json"), recorded.Read("stats.json"));
+        } else {
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_NE(run.output.find("replay " + c.error), std::string::npos) << run.output;
+        }
+    }
+    for (const auto& folder : {mine, moved, other})
+        std::filesystem::remove_all(folder);
 }
