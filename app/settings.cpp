@@ -1,6 +1,7 @@
 // The settings file: six signed decimals separated by single spaces, no line end.
 #include "app/settings.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,16 +15,22 @@ int stereoMode = 1;
 int soundVolume = 100;
 int musicSetting = 100;
 
+const OptionField optionFields[OPTION_COUNT] = {
+    {"device1", &inputDevice[0], DEVICE_KEYBOARD, DEVICE_GAMEPAD, DEVICE_KEYBOARD},
+    {"device2", &inputDevice[1], DEVICE_KEYBOARD, DEVICE_GAMEPAD, DEVICE_KEYBOARD},
+    {"shadows", &shadowSetting, 0, 1, 1},
+    {"stereo", &stereoMode, 0, 2, 1},
+    {"sound", &soundVolume, 0, 100, 100},
+    {"music", &musicSetting, INT_MIN, INT_MAX, 100},  // any number but 0 is on, and is kept as it is
+};
+
 static const char* const optionsFile = "vexa.cfg";
 static const size_t maxOptionsBytes = 4096;  // far more than six numbers need: the rest is not read
 
 void ResetOptions()
 {
-    inputDevice[0] = inputDevice[1] = DEVICE_KEYBOARD;
-    shadowSetting = 1;
-    stereoMode = 1;
-    soundVolume = 100;
-    musicSetting = 100;
+    for (const OptionField& field : optionFields)
+        *field.value = field.byDefault;
 }
 
 static bool DeviceUsable(int device)
@@ -35,12 +42,11 @@ static bool DeviceUsable(int device)
 // value after it, keeps what it had.
 static void ParseOptions(const std::string& text)
 {
-    int* const fields[6] = {&inputDevice[0], &inputDevice[1], &shadowSetting, &stereoMode, &soundVolume, &musicSetting};
-    int values[6];
+    int values[OPTION_COUNT];
     const int read = std::sscanf(text.c_str(), "%d %d %d %d %d %d", &values[0], &values[1], &values[2], &values[3],
                                  &values[4], &values[5]);
     for (int i = 0; i < read; i++)
-        *fields[i] = values[i];
+        *optionFields[i].value = values[i];
 }
 
 void LoadOptions()

@@ -9,6 +9,17 @@ extern int stereoMode;      // 0 no panning, 1 stereo, 2 reversed stereo
 extern int soundVolume;     // 0 to 100; 0 silences every effect
 extern int musicSetting;    // 0 no music, otherwise music on
 
+// One of the file's numbers: its name where a recorded game keeps it, the setting, the
+// values the game plays with, and its default.
+struct OptionField {
+    const char* name;
+    int* value;
+    int low, high;
+    int byDefault;
+};
+enum { OPTION_COUNT = 6 };
+extern const OptionField optionFields[OPTION_COUNT];  // the file's numbers, in its order
+
 // Reads "vexa.cfg" at start-up; devices that this machine lacks become the keyboard.
 void LoadOptions();
 // Writes "vexa.cfg"; returns 0 when the file cannot be written.

@@ -10,8 +10,7 @@
 
 namespace {
 
-const char* const deviceNames[2] = {"device1", "device2"};  // each player's input device on a tape
-const char* const levelsName = "levels";                      // the levels of one's own on a tape
+const char* const levelsName = "levels";  // the levels of one's own on a tape
 
 TapeSettings recalled;  // the settings of the tape being played, until the game starts
 
@@ -32,8 +31,8 @@ int LevelsInPlay()
 std::vector<I_TapeValueKind> TapeSettingKinds()
 {
     std::vector<I_TapeValueKind> kinds;
-    for (const char* name : deviceNames)
-        kinds.push_back({name, DEVICE_KEYBOARD, DEVICE_GAMEPAD, 1});
+    for (const OptionField& field : optionFields)
+        kinds.push_back({field.name, field.low, field.high, 1});
     for (int action = 0; action < CONTROL_COUNT; action++)
         kinds.push_back({ControlName(action), 1, 255, MAX_CONTROL_KEYS});
     kinds.push_back({levelsName, 0, INT32_MAX, 1});
@@ -42,10 +41,11 @@ std::vector<I_TapeValueKind> TapeSettingKinds()
 
 bool ReadTapeSettings(const std::vector<I_TapeValue>& values, TapeSettings& out, std::string& error)
 {
-    out = TapeSettings{{DEVICE_KEYBOARD, DEVICE_KEYBOARD}, defaultControls, -1};
-    for (int player = 0; player < 2; player++)
-        if (const I_TapeValue* value = Find(values, deviceNames[player]))
-            out.inputDevice[player] = value->numbers.at(0);
+    out = TapeSettings{{}, defaultControls, -1};
+    for (int i = 0; i < OPTION_COUNT; i++) {
+        const I_TapeValue* value = Find(values, optionFields[i].name);
+        out.options[i] = value ? value->numbers.at(0) : optionFields[i].byDefault;
+    }
     if (const I_TapeValue* value = Find(values, levelsName))
         out.levels = value->numbers.at(0);
     int keyLines[CONTROL_COUNT] = {};  // where the tape gives each action's keys, 0 where it does not
@@ -91,16 +91,17 @@ bool RecallTapeSettings(std::string& error)
 void UseTapeSettings()
 {
     if (I_Replaying()) {
+        for (int i = 0; i < OPTION_COUNT; i++)
+            *optionFields[i].value = recalled.options[i];
         for (int player = 0; player < 2; player++) {
-            inputDevice[player] = recalled.inputDevice[player];
             if (!deviceAvailable[inputDevice[player] - 1])
                 std::fprintf(stderr, "taltrix: player %d of the replay steers with a %s, and none is attached\n",
                              player + 1, inputDevice[player] == DEVICE_JOYSTICK ? "joystick" : "gamepad");
         }
         controlKeys = recalled.controls;
     }
-    for (int player = 0; player < 2; player++)
-        I_RecordTapeValue(deviceNames[player], {inputDevice[player]});
+    for (const OptionField& field : optionFields)
+        I_RecordTapeValue(field.name, {*field.value});
     for (int action = 0; action < CONTROL_COUNT; action++) {
         std::vector<int> keys;
         for (uint8_t key : controlKeys.keys[action])

@@ -1,20 +1,21 @@
-// The settings that change how recorded input plays: each player's input device, the keys
-// of a game and the levels of one's own. Every recording keeps them; a replay plays with the
-// tape's, whatever the player's own files say, and leaves those files as they are. A tape
-// that names none of them was made with the defaults and the game's own levels, and plays
-// with them.
+// The settings that change how recorded input plays, or what it shows and sounds like: the
+// options (each player's input device, shadows, stereo, volumes), the keys of a game and the
+// levels of one's own. Every recording keeps them; a replay plays with the tape's, whatever
+// the player's own files say, and leaves those files as they are. A tape that names none of
+// them was made with the defaults and the game's own levels, and plays with them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "input/controls.h"
 #include "platform/platform.h"
 
 struct TapeSettings {
-    int inputDevice[2];    // per player
-    ControlKeys controls;  // the keys of a game
-    int levels;            // the digest of the set of levels of one's own, -1 for the game's own
+    int options[OPTION_COUNT];  // the options, in optionFields' order
+    ControlKeys controls;       // the keys of a game
+    int levels;                 // the digest of the set of levels of one's own, -1 for the game's own
 };
 
 // Their names on a tape and the bounds of their numbers.

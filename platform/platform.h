@@ -13,7 +13,7 @@
 // Start-up and shut-down
 
 // A value of the game's own that a recorded game keeps beside its input, because it changes
-// how that input plays: a name and one to maxCount whole numbers, each within low..high.
+// how that input plays, shows or sounds: a name and one to maxCount whole numbers, each within low..high.
 // What the numbers mean is the game's business.
 struct I_TapeValueKind {
     const char* name;

@@ -109,7 +109,7 @@ std::string ParseValue(std::istringstream& in, int line, const std::vector<I_Tap
     in >> name;
     const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const I_TapeValueKind& k) { return name == k.name; });
     if (kind == kinds.end())
-        return "not a value that changes play";
+        return "not a value a tape keeps";
     for (const I_TapeValue& value : tape.values)
         if (value.name == name)
             return name + " is given twice";

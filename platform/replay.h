@@ -6,7 +6,8 @@
 // The file is text, one read a line after a header:
 //   taltrix-replay 2          the format version (1: a tape of the game's defaults)
 //   arg OPTION                each option of the recorded run that changes play
-//   set NAME NUMBER...        a value of the game's own that changes play, before the reads
+//   set NAME NUMBER...        a setting of the game's own that changes what the input
+//                             plays, shows or sounds like, before the reads
 //   k CODE...                 a keyboard read: the codes of the keys down
 //   m DX DY BUTTONS           a mouse read: motion and a mask of the buttons down
 //   j OK X Y BUTTONS          a controller read: 1 when it succeeded, the axes, button mask
@@ -33,7 +34,7 @@ struct I_ReplayEntry {
 
 struct I_ReplayTape {
     std::vector<std::string> args;      // the recorded run's options that change play
-    std::vector<I_TapeValue> values;    // the game's values that change play, each name once
+    std::vector<I_TapeValue> values;    // the game's settings that change the replay, each name once
     std::vector<I_ReplayEntry> entries;
 };
 

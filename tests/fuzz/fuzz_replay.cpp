@@ -1,7 +1,7 @@
 // Replay tapes parsed from text. The game adds a tape's motions to the pad's place: none may
 // lie beyond what a read can give. The settings a tape carries are the game's own names
-// within their bounds, and those the game takes from it are ones it can play with: a device
-// it knows, and keys that each action may have.
+// within their bounds, and those the game takes from it are ones it can play with: options
+// within their bounds, and keys that each action may have.
 #include <cstdlib>
 #include <string>
 
@@ -28,8 +28,8 @@ bool WithinItsKind(const I_TapeValue& value, const std::vector<I_TapeValueKind>&
 
 bool Playable(const TapeSettings& settings)
 {
-    for (int device : settings.inputDevice)
-        if (device < DEVICE_KEYBOARD || device > DEVICE_GAMEPAD)
+    for (int i = 0; i < OPTION_COUNT; i++)
+        if (settings.options[i] < optionFields[i].low || settings.options[i] > optionFields[i].high)
             return false;
     for (int action = 0; action < CONTROL_COUNT; action++) {
         std::vector<uint8_t> keys;

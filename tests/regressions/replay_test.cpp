@@ -155,7 +155,7 @@ TEST(Replay, TheTapeKeepsThePlayOptionsAndNotWhereFilesGo)
     std::string error;
     ASSERT_TRUE(I_ParseReplay(recorded.Read("tape.txt"), "tape", TapeSettingKinds(), tape, error)) << error;
     EXPECT_EQ(tape.args, (std::vector<std::string>{"--start-game", "--autoplay", "--players", "2"}));
-    EXPECT_EQ(tape.values.size(), 2u + CONTROL_COUNT);  // the devices and the keys; the game's own levels
+    EXPECT_EQ(tape.values.size(), size_t(OPTION_COUNT) + CONTROL_COUNT);  // the options and the keys; the game's own levels
     EXPECT_FALSE(tape.entries.empty());
 }
 
@@ -186,11 +186,12 @@ TEST(Replay, BadTapesAreRefusedWithTheirLine)
         {"taltrix-replay 1\narg --difficulty\n", "replay t:2: an option's value is no number"},
         {"taltrix-replay 3\n", "replay t:1: made by another version of the game"},
         {"taltrix-replay 0\n", "replay t:1: made by another version of the game"},
-        {"taltrix-replay 2\nset volume 50\n", "replay t:2: not a value that changes play"},
-        {"taltrix-replay 2\nset\n", "replay t:2: not a value that changes play"},
+        {"taltrix-replay 2\nset volume 50\n", "replay t:2: not a value a tape keeps"},
+        {"taltrix-replay 2\nset\n", "replay t:2: not a value a tape keeps"},
         {"taltrix-replay 2\nset device1\n", "replay t:2: device1 takes a number from 1 to 4"},
         {"taltrix-replay 2\nset device2 5\n", "replay t:2: device2 takes a number from 1 to 4"},
         {"taltrix-replay 2\nset device1 2 2\n", "replay t:2: device1 takes a number from 1 to 4"},
+        {"taltrix-replay 2\nset stereo 3\n", "replay t:2: stereo takes a number from 0 to 2"},
         {"taltrix-replay 2\nset fire 0\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
         {"taltrix-replay 2\nset fire 45 256\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
         {"taltrix-replay 2\nset fire 1 2 3 4\n", "replay t:2: fire takes 1 to 3 numbers from 1 to 255"},
@@ -286,8 +287,8 @@ TEST(Replay, TheKeysOnATapeMustBeKeysAGameCanUse)
             EXPECT_TRUE(error.ends_with(c.error)) << c.values << ": " << error;
             continue;
         }
-        EXPECT_EQ(settings.inputDevice[0], DEVICE_KEYBOARD) << c.values;
-        EXPECT_EQ(settings.inputDevice[1], c.device2) << c.values;
+        EXPECT_EQ(settings.options[0], DEVICE_KEYBOARD) << c.values;
+        EXPECT_EQ(settings.options[1], c.device2) << c.values;
         EXPECT_TRUE(settings.controls == c.controls) << c.values;
     }
 
@@ -301,10 +302,10 @@ TEST(Replay, TheKeysOnATapeMustBeKeysAGameCanUse)
     std::filesystem::remove_all(folder);
 }
 
-// A game recorded with player 1 on the mouse and keys of the player's own, one of them set
-// during the run, plays the same in a user folder whose files say otherwise, and those
-// files are left as they were.
-TEST(Replay, ATapePlaysWithItsOwnDevicesAndKeysAndLeavesThePlayersFilesAlone)
+// A game recorded with player 1 on the mouse, shadows on and keys of the player's own, one
+// of them set during the run, plays and shows the same in a user folder whose files say
+// otherwise, and those files are left as they were.
+TEST(Replay, ATapePlaysWithItsOwnOptionsAndKeysAndLeavesThePlayersFilesAlone)
 {
     // The options, the controls screen, Save Game given S, back to the menu, a one-player
     // game on Normal.
@@ -326,7 +327,7 @@ TEST(Replay, ATapePlaysWithItsOwnDevicesAndKeysAndLeavesThePlayersFilesAlone)
 
     const std::filesystem::path home = FolderWith({{"vexa.cfg", "2 1 1 1 100 100"}, {"controls.cfg", "pause TAB\n"}});
     const GameRun recorded = RunGame(script, 25000, {"--skip-intro", "--user-dir", home, "--record", "@tape.txt",
-                                                     "--stats", "@stats.json"});
+                                                     "--stats", "@stats.json", "--frame-log", "@frames.txt"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     const std::string tape = recorded.Read("tape.txt"), stats = recorded.Read("stats.json");
     EXPECT_NE(tape.find("\nset device1 2\n"), std::string::npos) << tape.substr(0, 200);
@@ -340,7 +341,7 @@ TEST(Replay, ATapePlaysWithItsOwnDevicesAndKeysAndLeavesThePlayersFilesAlone)
         const std::filesystem::path elsewhere =
             FolderWith({{"vexa.cfg", vexa}, {"controls.cfg", controls}, {"tape.txt", tapeText}});
         const GameRun run = RunGame("", 10000000, {"--replay", elsewhere / "tape.txt", "--user-dir", elsewhere,
-                                                   "--stats", "@stats.json"});
+                                                   "--stats", "@stats.json", "--frame-log", "@frames.txt"});
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(ReadText(elsewhere / "vexa.cfg"), vexa);
         EXPECT_EQ(ReadText(elsewhere / "controls.cfg"), controls);
@@ -349,6 +350,8 @@ TEST(Replay, ATapePlaysWithItsOwnDevicesAndKeysAndLeavesThePlayersFilesAlone)
     };
     const GameRun again = replayElsewhere(tape);
     EXPECT_EQ(again.Read("stats.json"), stats);
+    // The shadows and the options screen's volumes are the tape's too.
+    EXPECT_TRUE(again.Read("frames.txt") == recorded.Read("frames.txt"));
     EXPECT_EQ(again.output.find("out of step"), std::string::npos) << again.output;
 
     // Without its settings the tape is one of the defaults, and the same input another game.
@@ -376,9 +379,10 @@ TEST(Replay, ATapeOfLevelsOfOnesOwnPlaysOnlyWithThoseLevels)
     const GameRun recorded = RunGame("", 8000, {"--levels", mine, "--start-game", "--autoplay", "--record", "@tape.txt",
                                                 "--stats", "@stats.json"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    const std::string tape = recorded.Path("tape.txt");
-    EXPECT_NE(recorded.Read("tape.txt").find("\nset levels "), std::string::npos);
-    const int levelsLine = 12;  // after the header, two options, two devices and six actions
+    const std::string tape = recorded.Path("tape.txt"), tapeText = recorded.Read("tape.txt");
+    const size_t levelsAt = tapeText.find("\nset levels ");
+    ASSERT_NE(levelsAt, std::string::npos) << tapeText.substr(0, 300);
+    const auto levelsLine = std::count(tapeText.begin(), tapeText.begin() + levelsAt + 1, '\n') + 1;
     const std::string kept = (std::filesystem::path(TALTRIX_SOURCE) / "tests/regressions/replays/autoplay_level1.tape");
     const struct {
         std::string tape;
