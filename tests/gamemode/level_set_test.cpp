@@ -1,6 +1,7 @@
 // Levels of the player's own: the converter, and a folder of levels played as a set, with
 // its own backgrounds, its victory, and its high scores and saved games kept apart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A path of this test run's own under the temporary folder, so that two runs on one machine
+// (ctest's parallel jobs, or two checkouts) never share it.
+fs::path OwnTemp(const std::string& name)
+{
+    return fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+}
 
 // A text level with one row of blocks, the rest empty.
 std::string TextLevel(const std::string& background, const std::string& row, int rowIndex = 11)
@@ -32,7 +40,7 @@ void Write(const fs::path& path, const std::string& text)
 // Runs the program with these arguments alone; its exit code and what it printed.
 int RunPlain(const std::string& args, std::string& output)
 {
-    const std::string file = fs::temp_directory_path() / "taltrix-plain-output.txt";
+    const std::string file = OwnTemp("taltrix-plain-output");
     const int status = std::system((std::string("'") + TALTRIX_EXE + "' " + args + " > '" + file + "' 2>&1").c_str());
     std::ifstream in(file);
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -59,7 +67,7 @@ std::vector<std::string> UserFiles(const GameRun& run)
 // A set of three levels in the order of their names (1, 2, 10), in both forms; the last
 // shows a background of the set's own.
 struct ThreeLevels {
-    fs::path dir = fs::temp_directory_path() / "taltrix-three-levels";
+    fs::path dir = OwnTemp("taltrix-three-levels");
     ThreeLevels()
     {
         fs::remove_all(dir);
@@ -80,7 +88,7 @@ struct ThreeLevels {
 
 TEST(LevelSet, ConvertingSaysWhereTextIsWrong)
 {
-    const fs::path dir = fs::temp_directory_path() / "taltrix-convert";
+    const fs::path dir = OwnTemp("taltrix-convert");
     fs::remove_all(dir);
     Write(dir / "bad.txt", TextLevel("Tiles.pcx", ".. .. p0 xx .. .. .. .. .. .. .. .."));
     Write(dir / "odd.txt", TextLevel("..\\up.pcx", ".. .. p0 .. .. .. .. .. .. .. .. .."));
@@ -99,7 +107,7 @@ TEST(LevelSet, ConvertingSaysWhereTextIsWrong)
 
 TEST(LevelSet, AFolderThatIsNoSetIsRefusedBeforeTheGameStarts)
 {
-    const fs::path dir = fs::temp_directory_path() / "taltrix-bad-sets";
+    const fs::path dir = OwnTemp("taltrix-bad-sets");
     fs::remove_all(dir);
     const std::string good = TextLevel("Tiles.pcx", ".. .. p0 .. .. .. .. .. .. .. .. ..");
     fs::create_directories(dir / "empty");

@@ -82,7 +82,7 @@ TEST(Files, UserPathsFindAnExistingFileInAnyCaseOrNameANewOne)
 
 TEST(Files, MissingUserFolderIsCreated)
 {
-    const std::string dir = fs::temp_directory_path() / "taltrix-platform-userdir";
+    const std::string dir = fs::temp_directory_path() / (std::string("taltrix-platform-userdir-") + std::to_string(getpid()));
     fs::remove_all(dir);
     I_Options opts;
     opts.userDir = dir + "/deep/er";
