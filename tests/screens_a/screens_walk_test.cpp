@@ -171,14 +171,17 @@ TEST(Options, TheInputRowsOfferOnlyTheDevicesThisMachineHas)
 {
     const struct {
         std::vector<std::string> extra;
+        std::vector<Step> plugs;  // while the options are open
         const char* saved;
         int clicks;
     } cases[] = {
-        {{}, "2 1 1 1 100 100", 1},              // Keyboard, Mouse and no further
-        {{"--gamepad"}, "4 1 1 1 100 100", 2},   // Mouse straight to Gamepad
+        {{}, {}, "2 1 1 1 100 100", 1},              // Keyboard, Mouse and no further
+        {{"--gamepad"}, {}, "4 1 1 1 100 100", 2},   // Mouse straight to Gamepad
+        {{}, {{2900, "plug gamepad"}}, "4 1 1 1 100 100", 2},              // plugged in, offered at once
+        {{"--gamepad"}, {{2900, "unplug gamepad"}}, "2 1 1 1 100 100", 1}, // pulled out, no longer
     };
     for (const auto& c : cases) {
-        std::vector<Step> steps;
+        std::vector<Step> steps = c.plugs;
         Taps(MENU_READY_MS, 200, {"DOWN", "DOWN", "DOWN", "RETURN"}, steps);
         Taps(3200, 500, {"RIGHT", "RIGHT", "ESCAPE"}, steps);
         const GameRun run = Walk(steps, 6000, c.extra);
