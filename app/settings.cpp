@@ -73,9 +73,6 @@ void LoadOptions()
 
 int SaveOptions()
 {
-    // A replay steers with the tape's devices: the player's own file is not the replay's to change.
-    if (I_Replaying())
-        return 1;
     char text[96];
     const int length = std::snprintf(text, sizeof text, "%d %d %d %d %d %d", inputDevice[0], inputDevice[1],
                                      shadowSetting, stereoMode, soundVolume, musicSetting);

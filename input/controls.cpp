@@ -227,9 +227,6 @@ void LoadControls()
 
 int SaveControls()
 {
-    // A replay plays with the tape's keys: the player's own file is not the replay's to change.
-    if (I_Replaying())
-        return 1;
     const std::string text = FormatControls(controlKeys);
     return I_WriteUserFile(controlsFile, text.data(), text.size()) ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <set>
 #include <strings.h>
 #include <vector>
@@ -161,6 +162,9 @@ constexpr time_t kStaleTempSeconds = 60;
 const char* const kUserFiles[] = {"vexa.cfg", "scores.cfg", "display.cfg", "controls.cfg", "1.sav", "2.sav"};
 
 std::set<std::string> keptUserFiles;  // user files there but unreadable: never written over
+// A replay's writes of user files, which its own later reads find: a replayed game saves and
+// loads as the recorded one did, and the player's files are never written.
+std::map<std::string, std::vector<uint8_t>> replayWrites;
 
 // ".NAME.XXXXXX" for one of the game's own files, in any letter case.
 bool IsTemporaryName(const char* name)
@@ -318,6 +322,7 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
         return false;
     }
     keptUserFiles.clear();
+    replayWrites.clear();
     userDir = opts.userDir.empty() ? DefaultUserDir() : opts.userDir;
     // The game runs on without a place to save: its writes then fail and it says so.
     if (userDir.empty() || !I_MakeDirectories(userDir))
@@ -395,6 +400,15 @@ I_Read I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t max
 I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound)
 {
     const std::string path = I_UserPath(name);
+    if (const auto written = replayWrites.find(path); written != replayWrites.end()) {
+        const std::vector<uint8_t>& bytes = written->second;
+        if (bound == I_Bound::WHOLE && bytes.size() > maxBytes) {
+            out.clear();
+            return I_Read::TOO_LARGE;
+        }
+        out.assign(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), maxBytes)));
+        return I_Read::OK;
+    }
     std::string why;
     const I_Read result = ReadPlainFile(path, out, maxBytes, bound, why);
     if (result == I_Read::UNREADABLE) {
@@ -416,6 +430,11 @@ bool I_WriteUserFile(const char* name, const void* data, size_t size)
         std::fprintf(stderr, "taltrix: %s is not written: the game could not read it and keeps it\n",
                      path.c_str());
         return false;
+    }
+    if (I_Replaying()) {
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        replayWrites[path].assign(bytes, bytes + size);
+        return true;
     }
     // A file of a level set lives in a folder of its own, made with its first write.
     const std::string dir = path.substr(0, path.find_last_of('/'));

@@ -232,7 +232,8 @@ I_Read I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t max
 // kept: no write of this run replaces it.
 I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound);
 // Writes a user file whole through a temporary file renamed over the old one. Refused for
-// a file that could not be read, and for a name held by anything but a plain file.
+// a file that could not be read, and for a name held by anything but a plain file. A replay
+// writes none: its writes are kept for its own reads until it ends.
 bool I_WriteUserFile(const char* name, const void* data, size_t size);
 // Writes a file whole through a temporary file beside it that is renamed over it, so that a
 // crash never leaves a torn file. Refused for a name held by anything but a plain file.

@@ -409,3 +409,22 @@ TEST(Replay, ATapeOfLevelsOfOnesOwnPlaysOnlyWithThoseLevels)
     for (const auto& folder : {mine, moved, other})
         std::filesystem::remove_all(folder);
 }
+
+// A replayed game saves and loads as the recorded one did, its save kept in memory of its
+// own: the player's saved game is not written over.
+TEST(Replay, AReplaySavesAndLoadsWithoutTouchingThePlayersFiles)
+{
+    const GameRun recorded = RunGame("4000 tap F2\n9000 tap F3\n", 12000,
+                                     {"--start-game", "--autoplay", "--record", "@tape.txt", "--stats", "@stats.json"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const std::string spoilt(recorded.Read("1.sav").size(), '\xff');
+    ASSERT_FALSE(spoilt.empty());
+    const std::filesystem::path home = FolderWith({{"1.sav", spoilt}});
+    const GameRun again =
+        RunGame("", 10000000, {"--replay", recorded.Path("tape.txt"), "--user-dir", home, "--stats", "@stats.json"});
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.Read("stats.json"), recorded.Read("stats.json"));
+    EXPECT_EQ(ReadText(home / "1.sav"), spoilt);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home), {}), 1);  // and nothing else is written
+    std::filesystem::remove_all(home);
+}
