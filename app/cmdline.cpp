@@ -29,7 +29,11 @@ static const char* const usage =
     "Levels of your own:\n"
     "  --levels DIR         play the levels of a folder (1 to 30 .lvl or .txt files, in\n"
     "                       the order of their names) in place of the game's own\n"
-    "  --convert IN OUT     convert a level between a level file (.lvl) and text (.txt)\n";
+    "  --convert IN OUT     convert a level between a level file (.lvl) and text (.txt)\n"
+    "  --edit [FILE]        the level editor, on FILE (.lvl or .txt) or a new level\n"
+    "  --backs DIR          find the pictures of DIR as the game's own backgrounds\n"
+    "  --prove FILE         play the level alone, headless, with --autoplay --no-die and\n"
+    "                       print how far it came (the editor's proof of a level)\n";
 
 static bool ParseInt(const std::string& text, int low, int high, int& out)
 {
@@ -87,12 +91,33 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, CommandLine& 
             out.listControls = true;
             continue;
         }
-        if (arg == "--stats" || arg == "--levels") {
+        const struct {
+            const char* name;
+            std::string* value;
+            const char* what;
+        } textOptions[] = {
+            {"--stats", &out.statsFile, "a file name"},
+            {"--levels", &out.levelsDir, "a folder"},
+            {"--prove", &out.proveFile, "a level"},
+            {"--backs", &out.backsDir, "a folder"},
+        };
+        bool taken = false;
+        for (const auto& option : textOptions) {
+            if (arg != option.name)
+                continue;
             if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "taltrix: %s needs %s\n", arg.c_str(), arg == "--stats" ? "a file name" : "a folder");
+                std::fprintf(stderr, "taltrix: %s needs %s\n", option.name, option.what);
                 return PARSE_ERROR;
             }
-            (arg == "--stats" ? out.statsFile : out.levelsDir) = args[++i];
+            *option.value = args[++i];
+            taken = true;
+        }
+        if (taken)
+            continue;
+        if (arg == "--edit") {
+            out.edit = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                out.editFile = args[++i];
             continue;
         }
         if (arg == "--convert") {

@@ -18,6 +18,10 @@ struct CommandLine {
     std::string levelsDir;    // a folder of levels played in place of the game's own
     std::string convertIn;    // a level to convert to the form convertOut's name asks for
     std::string convertOut;
+    bool edit = false;        // the level editor, on editFile or a new level
+    std::string editFile;
+    std::string proveFile;    // a level the game plays by itself, telling how far it came
+    std::string backsDir;     // a folder whose pictures are found as "Backs\\User\\" ones
 };
 
 extern CommandLine commandLine;  // as parsed at start-up

@@ -7,6 +7,7 @@
 #include "app/tape_settings.h"
 #include "app/winmain.h"
 #include "gamemode/level_set.h"
+#include "gamemode/proof.h"
 #include "input/controls.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -37,6 +38,21 @@ int main(int argc, char** argv)
         platformOptions.headless = true;
     if (!commandLine.convertIn.empty())
         return ConvertLevel(commandLine.convertIn, commandLine.convertOut);
+    if (!commandLine.backsDir.empty())
+        I_MountDataFolder("Backs\\User", commandLine.backsDir);
+    if (!commandLine.proveFile.empty()) {
+        LevelFile level;
+        if (!ReadLevelPath(commandLine.proveFile, level, error)) {
+            std::printf("failed %s\n", error.c_str());
+            return 1;
+        }
+        TryOutLevel(level);
+        // A proof is read, not watched: it runs with no window, as fast as the machine goes.
+        platformOptions.headless = true;
+        commandLine.startGame = commandLine.autoplay = commandLine.noDie = true;
+        commandLine.level = 1;
+        proofOn = 1;
+    }
     if (!commandLine.levelsDir.empty()) {
         if (!OpenLevelSet(commandLine.levelsDir, error)) {
             std::fprintf(stderr, "taltrix: %s\n", error.c_str());

@@ -2,6 +2,7 @@
 #include "app/screen_table.h"
 
 #include "app/shell.h"
+#include "editor/editor.h"
 #include "gamemode/frame.h"
 #include "gamemode/setup.h"
 #include "screens/controls.h"
@@ -20,6 +21,7 @@ ScreenEntry modeScreens[MODE_COUNT] = {
     {MenuStart, Menu, MenuEnd},                                            // main menu
     {[] { GameInit(); }, LevelLoop, GameShutdown},                         // game
     {nullptr, ExitWindowsLoop, nullptr},                                   // quit
+    {EditorStart, EditorFrame, EditorEnd},                                 // level editor
 };
 
 ScreenEntry overlayScreens[OVERLAY_COUNT] = {
@@ -34,4 +36,7 @@ ScreenEntry overlayScreens[OVERLAY_COUNT] = {
     {HelpInfoStart, HelpInfo, HelpInfoEnd},                                // help and info
     {StartWinGame, WinGame, EndWinGame},                                   // victory
     {[] { ControlsSub(1); }, [] { ControlsSub(0); }, [] { ControlsSub(2); }},  // controls
+    {EditorAskStart, EditorAsk, EditorAskEnd},                             // the editor's question
+    {EditorFileStart, EditorFile, EditorFileEnd},                          // the editor's file
+    {EditorProofStart, EditorProof, EditorProofEnd},                       // the editor's proof
 };

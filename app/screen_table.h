@@ -8,9 +8,10 @@ struct ScreenEntry {
     void (*end)();    // tear-down; null: nothing to tear down
 };
 
-enum { MODE_COUNT = 4, OVERLAY_COUNT = 11 };
+enum { MODE_COUNT = 5, OVERLAY_COUNT = 14 };
 
-// Indexed by screen mode (0 intro, 1 menu, 2 game, 3 quit) and by overlay (0 to 10).
+// Indexed by screen mode (0 intro, 1 menu, 2 game, 3 quit, 4 level editor) and by overlay
+// (0 to 13).
 // Tests may swap entries to watch the order of set-ups, frames and tear-downs.
 extern ScreenEntry modeScreens[MODE_COUNT];  // set-up, frame and tear-down of each screen mode
 extern ScreenEntry overlayScreens[OVERLAY_COUNT];  // the same for each overlay

@@ -2,7 +2,7 @@
 // requests that take effect at the next dispatch.
 #pragma once
 
-enum ScreenMode { MODE_NONE = -1, MODE_INTRO = 0, MODE_MENU = 1, MODE_GAME = 2, MODE_QUIT = 3 };
+enum ScreenMode { MODE_NONE = -1, MODE_INTRO = 0, MODE_MENU = 1, MODE_GAME = 2, MODE_QUIT = 3, MODE_EDITOR = 4 };
 
 enum Overlay {
     OVERLAY_NONE = -1,
@@ -17,6 +17,9 @@ enum Overlay {
     OVERLAY_HELP = 8,
     OVERLAY_VICTORY = 9,
     OVERLAY_CONTROLS = 10,  // the keys of a game, opened from the options
+    OVERLAY_EDITOR_ASK = 11,    // the level editor's question
+    OVERLAY_EDITOR_FILE = 12,   // the level editor's choice of a file
+    OVERLAY_EDITOR_PROOF = 13,  // the level editor's proof of a level
 };
 
 extern int programState;         // the current screen mode

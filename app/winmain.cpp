@@ -11,6 +11,7 @@
 #include "app/tape_settings.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "editor/editor.h"
 #include "gfx/buffer.h"
 #include "gfx/palette.h"
 #include "game/enemies.h"
@@ -65,7 +66,9 @@ void WindowProc(const I_Message& msg)
         MusicFinished();
         break;
     case I_MSG_CLOSE:
-        ExitWindowsLoop();
+        // The editor first asks about changes that are not saved, unless the run's time is up.
+        if (msg.param || programState != MODE_EDITOR || !EditorAsksBeforeClosing())
+            ExitWindowsLoop();
         break;
     case I_MSG_QUIT:
         break;
@@ -74,21 +77,18 @@ void WindowProc(const I_Message& msg)
 
 void StartGameFromCommandLine()
 {
-    playersLeft = numPlayers = commandLine.players;
-    inGame[0] = 1;
-    inGame[1] = commandLine.players == 2;
-    for (int p = 0; p < 2; p++) {
-        SetDifficulty(p, commandLine.difficulty);
-        SetShotMax(p, commandLine.difficulty);
-    }
-    startLevelOption = commandLine.level - 1;
-    loadGameRequested = 0;
+    ChooseNewGame(commandLine.players, commandLine.difficulty, commandLine.level - 1);
 }
 
 static int FirstScreenMode()
 {
     autoplayOn = commandLine.autoplay;
     noDie = commandLine.noDie;
+    if (commandLine.edit) {
+        editorStartFile = commandLine.editFile;
+        editorDifficulty = commandLine.difficulty;
+        return MODE_EDITOR;
+    }
     if (commandLine.startGame) {
         StartGameFromCommandLine();
         return MODE_GAME;

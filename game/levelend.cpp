@@ -113,6 +113,11 @@ int SetNextLevel()
     EndAllBullets();
     stickyOn = 0;
     padTargetWidth[0] = PAD_NORMAL_WIDTH;
+    if (playerLevel[p] >= LevelCount() && TryingOutLevel()) {
+        // A level tried out in the editor was cleared: back to the editor.
+        BackToMenu();
+        return 0;
+    }
     if (playerLevel[p] >= LevelCount()) {
         // The player has beaten the game, or the level set.
         playersLeft -= 1;

@@ -14,6 +14,7 @@
 #include "game/taltrix.h"
 #include "game/world.h"
 #include "gamemode/frame.h"
+#include "gamemode/level_set.h"
 #include "gamemode/setup.h"
 #include "gamemode/sprite_ids.h"
 #include "gfx/text.h"
@@ -306,7 +307,8 @@ static bool SkipKeyHeld()
 
 void BackToMenu()
 {
-    SetProgramState(MODE_MENU);
+    // A level tried out in the editor goes back there.
+    SetProgramState(TryingOutLevel() ? MODE_EDITOR : MODE_MENU);
     StandardFade(GamePalette(), blackPalette);
 }
 

@@ -42,7 +42,7 @@ void EnemiesLeave();
 // The game ends: the high-score entry if the score enters the table, else the main menu
 // with a fade to black.
 void EndGame();
-// Back to the main menu, fading the game to black.
+// Back to the main menu (or the editor whose level was tried out), fading the game to black.
 void BackToMenu();
 
 // Puts the records of lives, turns and messages back to their start-of-program values.

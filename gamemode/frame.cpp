@@ -22,6 +22,7 @@
 #include "gamemode/hud.h"
 #include "gamemode/invariants.h"
 #include "gamemode/level_set.h"
+#include "gamemode/proof.h"
 #include "gamemode/levels.h"
 #include "gamemode/savegame.h"
 #include "gamemode/setup.h"
@@ -417,6 +418,7 @@ static void LevelEndRequests()
 {
     if (levelEnd == LEVEL_END_CLEARED) {
         RecordLevelCleared();
+        ProofCleared(levelFrames[currPlayer]);
         MIDI_Stop();
         soundGroups[SND_ENTRANCE].Play(0);
         StartLevelComplete();
@@ -459,6 +461,7 @@ void LevelLoop()
     }
     frameTick = frameTick == 2 ? 0 : frameTick + 1;
     CountGameFrame();
+    ProofFrame(levelFrames[currPlayer]);
     AutoplayFrame();
     if (!ReadKeyboard(keyboardState)) {
         DeviceFailed("Can't read keyboard");

@@ -256,6 +256,19 @@ bool OpenLevelSet(const std::string& dir, std::string& error)
     return true;
 }
 
+void TryOutLevel(const LevelFile& level)
+{
+    trialLevel = level;
+    setKind = SetKind::TRIAL;
+}
+
+void UseOwnLevels()
+{
+    setKind = SetKind::OWN;
+    setFiles.clear();
+    setKey.clear();
+}
+
 int LevelCount()
 {
     switch (setKind) {

@@ -22,6 +22,10 @@ int ConvertLevel(const std::string& in, const std::string& out);
 // ones. False with an error.
 bool OpenLevelSet(const std::string& dir, std::string& error);
 
+// The one level the editor tries out becomes the set, until UseOwnLevels.
+void TryOutLevel(const LevelFile& level);
+void UseOwnLevels();
+
 // How many levels the set has, and the index of its last.
 int LevelCount();
 int LastLevel();

@@ -9,6 +9,7 @@
 #include "app/state.h"
 #include "game/balls.h"
 #include "game/blocks.h"
+#include "game/enemies.h"
 #include "game/levelend.h"
 #include "game/lives.h"
 #include "game/powerups.h"
@@ -19,6 +20,7 @@
 #include "gamemode/hud.h"
 #include "gamemode/level_set.h"
 #include "gamemode/levels.h"
+#include "gamemode/proof.h"
 #include "gamemode/savegame.h"
 #include "gamemode/stats.h"
 #include "gamemode/trig_tables.h"
@@ -174,7 +176,7 @@ static void AssignEffectIcons()
     }
 }
 
-static void PlaceBlocks()
+void PlaceBlocks()
 {
     for (int i = 0; i < NUM_CELLS; i++) {
         const int x = CELL_WIDTH * (i % GRID_COLUMNS), y = CELL_HEIGHT * (i / GRID_COLUMNS);
@@ -197,8 +199,7 @@ static void ShowBuiltInLayout()
     }
 }
 
-// The back buffer, and the playfield and status views onto its surface.
-static int CreateBackBuffer()
+int CreateBackBuffer()
 {
     dBuffer.ReleaseSurface();
     dBuffer.width = dBuffer.viewWidth = I_SCREEN_WIDTH;
@@ -221,6 +222,9 @@ static int CreateBackBuffer()
     statusBuffer.viewWidth = 191;
     statusBuffer.viewHeight = 463;
     playfieldView = &playfieldBuffer;
+    // The screen frame never moves: it goes into the back buffer once, with the buffer.
+    screenFrame.DrawNoHSR(&dBuffer);
+    firstGameInit = false;
     return 1;
 }
 
@@ -249,8 +253,12 @@ static void AssignMessages()
 static int StartFailed()
 {
     const std::string text = "Can't load level " + SetLevelName(playerLevel[currPlayer]) + "\n" + levelLoadError;
+    if (proofOn) {
+        ProofFailed(levelLoadError);
+        return 0;
+    }
     ErrorBox(text.c_str());
-    SetProgramState(MODE_MENU);
+    SetProgramState(TryingOutLevel() ? MODE_EDITOR : MODE_MENU);
     return 0;
 }
 
@@ -279,6 +287,36 @@ static int StartFirstLevels()
     return 1;
 }
 
+void ChooseNewGame(int players, int d, int firstLevel)
+{
+    playersLeft = numPlayers = players;
+    inGame[0] = 1;
+    inGame[1] = players == 2;
+    for (int p = 0; p < 2; p++) {
+        SetDifficulty(p, d);
+        SetShotMax(p, d);
+    }
+    startLevelOption = firstLevel;
+    loadGameRequested = 0;
+}
+
+int LoadGameFiles()
+{
+    if (!LoadGamePalette())
+        return 0;
+    if (!LoadSpriteFile(fontsFile, "GFonts.qsl", "Can't find GFonts.QSL\nTry Re-Installing Taltrix.",
+                        "There is a problem in the file GFonts.QSL.") ||
+        !TakeFonts())
+        return 0;
+    if (!LoadSpriteFile(gameFile, "ZQGame.qsl", "Can't find ZQGame.QSL", "There is a problem in the file ZQGame.QSL."))
+        return 0;
+    if (gameFile.spriteTypes.count < GT_COUNT)
+        return InitFailed("There is a problem in the file ZQGame.QSL.");
+    Assign(screenFrame, GT_FRAME, FRAME_SCREEN);
+    screenFrame.x = screenFrame.y = 0;
+    return 1;
+}
+
 int GameInit()
 {
     statsMode = MODE_GAME;
@@ -290,16 +328,8 @@ int GameInit()
         return InitFailed("Can't set game screen mode");
     if (!screen.AttachPalette(whitePalette))
         return InitFailed("Attach Palette Failed");
-    if (!LoadGamePalette())
+    if (!LoadGameFiles())
         return 0;
-    if (!LoadSpriteFile(fontsFile, "GFonts.qsl", "Can't find GFonts.QSL\nTry Re-Installing Taltrix.",
-                        "There is a problem in the file GFonts.QSL.") ||
-        !TakeFonts())
-        return 0;
-    if (!LoadSpriteFile(gameFile, "ZQGame.qsl", "Can't find ZQGame.QSL", "There is a problem in the file ZQGame.QSL."))
-        return 0;
-    if (gameFile.spriteTypes.count < GT_COUNT)
-        return InitFailed("There is a problem in the file ZQGame.QSL.");
     AssignStatusSprites();
     if (!LoadTrigTables()) {
         ExitWindowsLoop();
@@ -311,17 +341,12 @@ int GameInit()
     score[0] = score[1] = 0;
     extraLifeScore[0] = extraLifeScore[1] = 0;
     AssignEffectIcons();
-    Assign(screenFrame, GT_FRAME, FRAME_SCREEN);
-    screenFrame.x = screenFrame.y = 0;
     playerLevel[0] = playerLevel[1] = 0;
     ShowBuiltInLayout();
     GetNumBlocksLeft(0);
     GetNumBlocksLeft(1);
     if (!CreateBackBuffer())
         return 0;
-    // The screen frame never moves: it goes into the back buffer once, with the buffer.
-    screenFrame.DrawNoHSR(&dBuffer);
-    firstGameInit = false;
     AssignMessages();
     if (!DirectInputInit())
         return 0;

@@ -30,6 +30,17 @@ int LoadGamePalette();
 // box, ends the program and returns 0.
 int LoadSpriteFile(Q2SL_file& file, const char* path, const char* missing, const char* corrupt);
 
+// The game palette, the fonts and the game's sprite file, with the screen frame; each
+// failure shows its boxes, ends the program and returns 0.
+int LoadGameFiles();
+// The back buffer with the screen frame drawn in, and the playfield and status views onto
+// it; 0 after a reported failure.
+int CreateBackBuffer();
+// Gives every cell's block sprite of both fields and the explosion overlays their place.
+void PlaceBlocks();
+// The choices the menu makes before a new game: players, their difficulty, the first level.
+void ChooseNewGame(int players, int difficulty, int firstLevel);
+
 // Set-up of the game mode: 1 when the game is ready, 0 after a reported failure.
 int GameInit();
 void GameShutdown();

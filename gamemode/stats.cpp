@@ -11,6 +11,7 @@ int32_t gameFrames = 0;
 int32_t levelFrames[2] = {0, 0};
 std::vector<LevelCleared> levelsCleared;
 int32_t statsMode = MODE_NONE;
+std::string (*statsMore)() = nullptr;
 
 void CountGameFrame()
 {
@@ -46,7 +47,10 @@ static std::string StatsJson()
                       c.player, c.level, c.frames);
         json += entry;
     }
-    return json + "]}\n";
+    json += "]";
+    if (statsMore)
+        json += ", " + statsMore();
+    return json + "}\n";
 }
 
 bool WriteStats(const char* path)

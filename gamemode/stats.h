@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct LevelCleared {
@@ -17,6 +18,9 @@ extern std::vector<LevelCleared> levelsCleared;  // in the order they were clear
 // The mode the game mode last entered or left for: the program's way out clears the mode
 // itself before the statistics are written.
 extern int32_t statsMode;
+
+// Members another screen adds to the statistics' object (the level editor's), or null.
+extern std::string (*statsMore)();
 
 // One game frame of the current player has run.
 void CountGameFrame();

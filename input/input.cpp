@@ -191,6 +191,20 @@ void DirectInputShutdown()
         Close(c);
 }
 
+void OpenKeyboardOnly()
+{
+    DirectInputShutdown();
+    devicesOpen = true;
+}
+
+int ReadPointer(PointerState& state)
+{
+    int dx, dy;
+    I_GetMouseState(&dx, &dy, state.buttons);
+    state.inside = I_GetPointer(&state.x, &state.y);
+    return 1;
+}
+
 int ReadKeyboard(uint8_t keys[256])
 {
     if (!devicesOpen)

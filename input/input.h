@@ -53,6 +53,17 @@ int DIEnumPad(const I_ControllerInfo& device, int index);
 // none.
 std::string DescribeControllers();
 
+// Opens the keyboard alone, for a screen that needs none of the players' devices.
+void OpenKeyboardOnly();
+
+// The pointer over the screen and the mouse's buttons, for a screen worked with the pointer
+// (the level editor).
+struct PointerState {
+    int x, y;            // in screen pixels, while inside
+    bool inside;         // the pointer is over the picture
+    uint8_t buttons[4];  // left, right, middle, fourth: 0x80 while down
+};
+
 // The per-frame reads; each returns 1, or 0 when the device is not open or cannot be read.
 int ReadKeyboard(uint8_t keys[256]);
 int ReadMouse(DIMouseState& state);
@@ -68,6 +79,7 @@ void RumbleController(int player, RumbleKind kind);
 // While a game's own frames run, the controllers are keys only for the pause and for
 // leaving; on every other screen they stand for the keys the screens read.
 void ControllerKeysForGame(bool inGame);
+int ReadPointer(PointerState& state);
 
 // The autoplay's hand on the controls: the next read of that kind of device returns this
 // instead of what the device gives. Keys are added to the keys really held, so the control

@@ -58,6 +58,8 @@ struct I_InputModule {
     void (*GetKeyboardState)(uint8_t keys[256]);
     void (*GetMouseState)(int* dx, int* dy, uint8_t buttons[4]);
     void (*SetMouseCapture)(bool on);
+    // The pointer over the picture, in its pixels, or false while the window does not have it.
+    bool (*GetPointer)(int* x, int* y);
     std::vector<I_ControllerInfo> (*EnumControllers)();
     int (*OpenController)(int index);
     void (*CloseController)(int handle);

@@ -338,6 +338,16 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
     return true;
 }
 
+const std::string& I_DataDir()
+{
+    return dataDir;
+}
+
+const std::string& I_UserDir()
+{
+    return userDir;
+}
+
 std::string I_DataPath(const char* gamePath)
 {
     const std::string path = Resolve(dataDir, gamePath, false);
@@ -386,6 +396,31 @@ bool I_ListFolder(const std::string& dir, std::vector<I_FolderEntry>& out)
 std::string I_UserPath(const char* name)
 {
     return Resolve(userDir, name, true);
+}
+
+std::vector<std::string> I_ListDataFolder(const char* gameFolder)
+{
+    std::vector<std::string> dirs = {Resolve(dataDir, gameFolder, false)};
+    std::vector<std::string> folder;
+    SplitGamePath(gameFolder, folder);
+    for (const Mount& m : mounts)
+        if (m.folder == folder)
+            dirs.push_back(m.dir);
+    std::vector<std::string> names;
+    for (const std::string& dir : dirs) {
+        std::vector<I_FolderEntry> entries;
+        if (dir.empty() || !I_ListFolder(dir, entries))
+            continue;
+        for (const I_FolderEntry& e : entries) {
+            const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+                return strcasecmp(n.c_str(), e.name.c_str()) == 0;
+            });
+            if (!e.folder && !known)
+                names.push_back(e.name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 I_Read I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound)

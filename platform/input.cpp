@@ -86,6 +86,11 @@ void I_SetMouseCapture(bool on)
     mouseLeftX = mouseLeftY = 0;
 }
 
+bool I_GetPointer(int* x, int* y)
+{
+    return backend->input->GetPointer(x, y);
+}
+
 std::vector<I_ControllerInfo> I_EnumControllers()
 {
     return backend->input->EnumControllers();

@@ -75,10 +75,10 @@ const char* I_KeyLabel(uint8_t code)
 int I_KeyControlChar(uint8_t code)
 {
     switch (code) {
-    case DIK_BACK: return 8;
+    case DIK_BACK: return CHAR_BACKSPACE;
     case DIK_RETURN:
-    case DIK_NUMPADENTER: return 13;
-    case DIK_ESCAPE: return 27;
+    case DIK_NUMPADENTER: return CHAR_ENTER;
+    case DIK_ESCAPE: return CHAR_ESCAPE;
     default: return 0;
     }
 }

@@ -124,3 +124,5 @@ const char* I_KeyLabel(uint8_t code);
 // The character a key types besides text, the controls of a name entry: Backspace 8,
 // Enter 13, Escape 27; 0 for any other key.
 int I_KeyControlChar(uint8_t code);
+// Those characters, and Delete's.
+enum { CHAR_BACKSPACE = 8, CHAR_ENTER = 13, CHAR_ESCAPE = 27, CHAR_DELETE = 127 };

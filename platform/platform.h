@@ -61,7 +61,8 @@ enum I_MessageKind {
     I_MSG_KILLFOCUS,   // the window lost the focus; param is 1 when the display was fullscreen
     I_MSG_CHAR,        // a typed character (only while character capture is on)
     I_MSG_MUSICDONE,   // the playing song reached its end
-    I_MSG_CLOSE,       // the window's close button or the desktop's quit request
+    I_MSG_CLOSE,       // the window's close button or the desktop's quit request; param 1
+                       // when the run's time (--until-ms) is up
     I_MSG_DESTROY,     // posted by the game itself when it wants to end
     I_MSG_QUIT,        // posted by the game after destroy: leave the message loop
 };
@@ -145,6 +146,9 @@ enum { I_MAX_MOTION = 1 << 16 };
 void I_GetMouseState(int* dx, int* dy, uint8_t buttons[4]);
 // Captures the pointer (relative mode) while the game reads the mouse.
 void I_SetMouseCapture(bool on);
+// Where the pointer is over the 640 x 480 picture, in the picture's pixels; false while it
+// is outside the picture or the window.
+bool I_GetPointer(int* x, int* y);
 
 struct I_ControllerInfo {
     std::string name;
@@ -207,6 +211,9 @@ void I_MusicClose();
 // each matched case-insensitively. Data files are read-only; the game's own files
 // ("vexa.cfg", "scores.cfg", "1.sav", "2.sav") live in the user directory.
 
+// The data and user folders in use, for a helper run that must read the same files.
+const std::string& I_DataDir();
+const std::string& I_UserDir();
 // The real path of a data file, or "" when it does not exist or the name leaves its folder.
 std::string I_DataPath(const char* gamePath);
 // The real path of a user file (it may not exist yet), or "" for a bad name.
@@ -249,6 +256,25 @@ bool I_ListFolder(const std::string& dir, std::vector<I_FolderEntry>& out);
 // Lets the files of a host folder be found under a folder of game paths ("Backs\\User"),
 // after the data's own; an empty dir takes the mount away.
 void I_MountDataFolder(const char* gameFolder, const std::string& dir);
+
+// ---------------------------------------------------------------------------------------
+// Helper runs: this program started again with other arguments, for work that must not hold
+// up the screen (the level editor's proof of a level).
+
+struct I_Child;
+// Starts this program with the arguments. Its standard output is read line by line; its
+// standard error is ours. Null when it cannot be started.
+I_Child* I_StartChild(const std::vector<std::string>& args);
+// Adds the lines the child has written since the last call, waiting up to waitMs for the
+// first of them. False once the child has closed its output and every line is taken.
+bool I_ReadChild(I_Child* child, std::vector<std::string>& lines, int waitMs);
+// Stops the child if it still runs, waits for it and frees it. Its exit status, or -1 when
+// it was stopped or died.
+int I_EndChild(I_Child* child);
+
+// The plain files of a data folder and of what is mounted on it, each name once, in name
+// order.
+std::vector<std::string> I_ListDataFolder(const char* gameFolder);
 
 // Writes rows of 8-bit RGB (channels 3) or RGBA (channels 4) pixels as a PNG file.
 bool I_WritePng(const std::string& path, int width, int height, int channels, const uint8_t* pixels);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/headless/headless.h"
+#include "platform/json.h"
 
 namespace headless {
 
@@ -41,29 +42,6 @@ void CloseEventLog()
     if (eventLog)
         std::fclose(eventLog);
     eventLog = nullptr;
-}
-
-std::string JsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c >= 0x7F) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", c);
-                out += escape;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out + "\"";
 }
 
 void LogBox(const char* caption, const char* text)

@@ -17,7 +17,5 @@ void LogMusic(const char* op, const std::string& path);
 void LogPointer(bool held);
 // A controller made to rumble: its id, strength 0..1 and how long.
 void LogRumble(int controller, double strength, int ms);
-// A string as a JSON string literal, quotes included.
-std::string JsonString(const std::string& text);
 
 } // namespace headless

@@ -1,6 +1,7 @@
 // Headless input: the script's events applied at their virtual times to a keyboard, a
 // mouse and two controllers, a gamepad and a joystick, attached by the options and plugged
 // in and out by the script.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -55,6 +56,8 @@ bool charCapture;                   // typed characters become messages
 Buttons<256> keyboard;              // by key code
 Buttons<4> mouseButtons;            // left, right, middle, fourth
 int mouseDx, mouseDy;               // motion since the last read
+int pointerX = I_SCREEN_WIDTH / 2;  // where the pointer is over the picture
+int pointerY = I_SCREEN_HEIGHT / 2;
 Buttons<32> joyButtons;             // one stick and button set serves every controller
 Buttons<32> padButtons;             // the same buttons, as the controllers' keys read them
 double joyX, joyY;                  // stick position, -1..1
@@ -108,6 +111,14 @@ void Apply(const ScriptEvent& e)
     case ScriptEvent::MOUSE_MOVE:
         mouseDx += e.dx;
         mouseDy += e.dy;
+        pointerX = std::clamp(pointerX + e.dx, 0, I_SCREEN_WIDTH - 1);
+        pointerY = std::clamp(pointerY + e.dy, 0, I_SCREEN_HEIGHT - 1);
+        break;
+    case ScriptEvent::POINTER:
+        mouseDx += e.dx - pointerX;
+        mouseDy += e.dy - pointerY;
+        pointerX = e.dx;
+        pointerY = e.dy;
         break;
     case ScriptEvent::MOUSE_BUTTON:
         mouseButtons.Set(e.code, e.down);
@@ -157,6 +168,13 @@ void GetMouseState(int* dx, int* dy, uint8_t buttons[4])
 void SetMouseCapture(bool on)
 {
     LogPointer(on);
+}
+
+bool GetPointer(int* x, int* y)
+{
+    *x = pointerX;
+    *y = pointerY;
+    return true;
 }
 
 std::vector<I_ControllerInfo> EnumControllers()
@@ -258,7 +276,7 @@ void ResetInput()
 }
 
 const I_InputModule inputModule = {
-    SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, EnumControllers,
+    SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, GetPointer, EnumControllers,
     OpenController, CloseController,  ReadController, ReadPads,        Rumble,
 };
 

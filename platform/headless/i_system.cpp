@@ -67,7 +67,7 @@ void TimePassed()
     CheckSongEnd(Now());
     if (closeAtMs >= 0 && !closePosted && Now() >= uint64_t(closeAtMs)) {
         closePosted = true;
-        I_PostMessage(I_MSG_CLOSE);
+        I_PostMessage(I_MSG_CLOSE, 1);
     }
 }
 

@@ -141,14 +141,16 @@ std::string ParseLine(const std::string& line, std::vector<ScriptEvent>& events)
         }
         return "";
     }
-    if (what == "mouse") {
+    if (what == "mouse" || what == "pointer") {
+        const bool pointer = what == "pointer";
         long long dx = 0, dy = 0;
         if (!(problem = wantArgs(2)).empty())
             return problem;
-        if (!ParseInteger(words[2], -maxMouseStep, maxMouseStep, dx) ||
-            !ParseInteger(words[3], -maxMouseStep, maxMouseStep, dy))
-            return "bad mouse motion";
-        e.kind = ScriptEvent::MOUSE_MOVE;
+        if (pointer ? !ParseInteger(words[2], 0, 639, dx) || !ParseInteger(words[3], 0, 479, dy)
+                    : !ParseInteger(words[2], -maxMouseStep, maxMouseStep, dx) ||
+                          !ParseInteger(words[3], -maxMouseStep, maxMouseStep, dy))
+            return pointer ? "a pointer is at x 0..639, y 0..479" : "bad mouse motion";
+        e.kind = pointer ? ScriptEvent::POINTER : ScriptEvent::MOUSE_MOVE;
         e.dx = int(dx);
         e.dy = int(dy);
         events.push_back(e);

@@ -3,7 +3,8 @@
 //   key NAME down|up      NAME is the key code's name without DIK_: ESCAPE, F10, A, 7...
 //   tap NAME              down, and up 60 ms later
 //   text STRING           typed characters 30 ms apart (the rest of the line)
-//   mouse DX DY           mouse motion
+//   mouse DX DY           mouse motion (the pointer moves with it)
+//   pointer X Y           the pointer moved to a place of the picture
 //   button N down|up      mouse button 0..3
 //   joy X Y               stick position, each in -1.0..1.0
 //   joybutton B down|up   controller button B: 0..31, or a name of the standard layout
@@ -29,6 +30,7 @@ struct ScriptEvent {
         KEY,           // code: key code; down
         CHAR,          // code: the typed character
         MOUSE_MOVE,    // dx, dy
+        POINTER,       // dx, dy: where the pointer now is
         MOUSE_BUTTON,  // code: button 0..3; down
         JOY_MOVE,      // x, y in -1..1
         JOY_BUTTON,    // code: button 0..31; down

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/display.h"
+#include "platform/display_settings.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -77,6 +79,7 @@ struct Controller {
 uint8_t scancodeToKey[SDL_NUM_SCANCODES];   // keyTable turned into a lookup
 uint8_t keys[256];                          // the keyboard state by key code
 int mouseDx, mouseDy;                       // mouse motion since the last read
+uint8_t clickedButtons;                     // buttons pressed since the last read, a bit each
 bool charCapture;                           // typed characters become messages
 std::map<int, Controller> controllers;      // the game's open controllers by handle
 int nextHandle;                             // the handle the next opening gets
@@ -133,13 +136,37 @@ void GetMouseState(int* dx, int* dy, uint8_t buttons[4])
     mouseDx = mouseDy = 0;
     const Uint32 held = SDL_GetMouseState(nullptr, nullptr);
     const Uint32 masks[4] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK, SDL_BUTTON_X1MASK};
+    // A click shorter than a frame (a touchpad's tap is one) is held for one read.
     for (int i = 0; i < 4; i++)
-        buttons[i] = (held & masks[i]) ? 0x80 : 0;
+        buttons[i] = ((held & masks[i]) || (clickedButtons & (1 << i))) ? 0x80 : 0;
+    clickedButtons = 0;
 }
 
 void SetMouseCapture(bool on)
 {
     SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+// The pointer in the picture's pixels, through where the picture lies in the window.
+bool GetPointer(int* x, int* y)
+{
+    SDL_Window* window = Window();
+    if (!window || SDL_GetMouseFocus() != window)
+        return false;
+    int mx = 0, my = 0, w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetMouseState(&mx, &my);
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    if (w <= 0 || h <= 0)
+        return false;
+    // The mouse is reported in the desktop's units, the picture is placed in pixels.
+    const I_Rect fit = I_FitDisplay(pw, ph, displaySettings.fit);
+    const int px = mx * pw / w - fit.x, py = my * ph / h - fit.y;
+    if (fit.w <= 0 || fit.h <= 0 || px < 0 || py < 0 || px >= fit.w || py >= fit.h)
+        return false;
+    *x = px * I_SCREEN_WIDTH / fit.w;
+    *y = py * I_SCREEN_HEIGHT / fit.h;
+    return true;
 }
 
 std::vector<I_ControllerInfo> EnumControllers()
@@ -285,6 +312,7 @@ void ForgetHeldInput()
 {
     std::memset(keys, 0, sizeof keys);
     mouseDx = mouseDy = 0;
+    clickedButtons = 0;
 }
 
 void HandleInputEvent(const SDL_Event& e)
@@ -307,13 +335,20 @@ void HandleInputEvent(const SDL_Event& e)
     case SDL_CONTROLLERDEVICEREMOVED:
         PadRemoved(e.cdevice.which);
         break;
+    case SDL_MOUSEBUTTONDOWN: {
+        // In the order GetMouseState reports them: left, right, middle, the first extra.
+        const int bit[] = {-1, 0, 2, 1, 3};
+        if (e.button.button < 5 && bit[e.button.button] >= 0)
+            clickedButtons |= uint8_t(1 << bit[e.button.button]);
+        break;
+    }
     default:
         break;
     }
 }
 
 const I_InputModule inputModule = {
-    SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, EnumControllers,
+    SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, GetPointer, EnumControllers,
     OpenController, CloseController,  ReadController, ReadPads,        Rumble,
 };
 

@@ -71,7 +71,7 @@ void PumpEvents()
 {
     if (closeAtMs >= 0 && uint32_t(GetTicks() - startTicks) >= uint64_t(closeAtMs)) {
         closeAtMs = -1;
-        I_PostMessage(I_MSG_CLOSE);
+        I_PostMessage(I_MSG_CLOSE, 1);
     }
     ServiceMusic();
     SDL_Event e;

@@ -186,6 +186,12 @@ void SetCharCapture(bool on)
     charCapture = on;
 }
 
+// The page offers no pointer over the picture: the level editor is worked with the keys.
+bool GetPointer(int*, int*)
+{
+    return false;
+}
+
 void GetKeyboardState(uint8_t out[256])
 {
     std::memcpy(out, keys, sizeof keys);
@@ -372,7 +378,7 @@ void ForgetHeldInput()
 }
 
 const I_InputModule inputModule = {
-    SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, EnumControllers,
+    SetCharCapture, GetKeyboardState, GetMouseState, SetMouseCapture, GetPointer, EnumControllers,
     OpenController, CloseController,  ReadController, ReadPads,        Rumble,
 };
 

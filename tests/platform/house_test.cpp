@@ -25,7 +25,7 @@ std::vector<Source> TreeSources()
 {
     std::vector<Source> sources;
     const fs::path root = TALTRIX_SOURCE;
-    for (const char* top : {"app", "gfx", "input", "audio", "gamemode", "game", "screens", "platform", "tools", "tests"}) {
+    for (const char* top : {"app", "gfx", "input", "audio", "gamemode", "game", "screens", "editor", "platform", "tools", "tests"}) {
         if (!fs::exists(root / top))
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {

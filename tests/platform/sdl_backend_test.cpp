@@ -206,6 +206,25 @@ TEST_F(RealBackend, SoundsPlayUntilStoppedAndSongsPostTheirEnd)
     I_SoundShutdown();
 }
 
+TEST_F(RealBackend, AClickShorterThanAFrameIsHeldForOneRead)
+{
+    // A touchpad's tap: the press and the release arrive together, between two reads.
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_RIGHT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    TakeMessages();
+    int dx = 0, dy = 0;
+    uint8_t buttons[4];
+    I_GetMouseState(&dx, &dy, buttons);
+    EXPECT_EQ(std::vector<int>(buttons, buttons + 4), (std::vector<int>{0, 0x80, 0, 0}));
+    I_GetMouseState(&dx, &dy, buttons);
+    EXPECT_EQ(std::vector<int>(buttons, buttons + 4), (std::vector<int>{0, 0, 0, 0}));
+}
+
 TEST_F(RealBackend, TheWindowIsRememberedForTheNextRun)
 {
     const std::string file = dir + "/user/display.cfg";
