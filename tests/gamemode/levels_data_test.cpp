@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "game/block_kinds.h"
 #include "game/world.h"
 #include "gamemode/level_checks.h"
 #include "gamemode/level_file.h"
@@ -116,4 +117,26 @@ TEST(LevelData, TheLevelsBringInEveryKindOfBlock)
         EXPECT_TRUE(seen.count(kind)) << "kind " << kind;
     const int atomColours = int(std::count_if(seen.begin(), seen.end(), [](int k) { return k >= 100 && k <= 111; }));
     EXPECT_GE(atomColours, 3);
+}
+
+TEST(LevelData, TheKindsComeInAFewAtATimeInTheHelpPagesOrder)
+{
+    // The level each group of kinds first appears on.
+    int first[NUM_BLOCK_GROUPS] = {};
+    for (int n = NUM_LEVELS; n >= 1; n--) {
+        const LevelFile level = ReadLevel(n);
+        for (int code : level.codes)
+            if (const BlockKind* kind = FindBlockKind(code))
+                first[kind->group] = n;
+    }
+    // Capsules from the start; every other group after the one the help pages show before it.
+    EXPECT_LE(first[GROUP_POWER_UP], 2);
+    int last = 0;
+    for (int group = GROUP_PLAIN; group < NUM_BLOCK_GROUPS; group++) {
+        if (group == GROUP_POWER_UP)
+            continue;
+        EXPECT_GT(first[group], last) << blockGroups[group].name;
+        last = first[group];
+    }
+    EXPECT_LE(last, NUM_LEVELS / 2) << "every kind is met in the first half";
 }

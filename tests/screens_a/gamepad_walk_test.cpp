@@ -83,7 +83,7 @@ TEST(Gamepad, AloneItTakesThePlayerFromTheIntroThroughTheOptionsIntoAGame)
         "6:0",  "4:0", "4:0", "4:0", "6:0",             // the menu box, down to the options
         "3:5000", "3:5000", "7:0",                      // Mouse, Gamepad, closed
         "4:0",  "4:0", "4:0", "6:0", "3:5000", "7:0",   // up to one player, Hard
-        "31:0", "35:0", "36:0", "14:2500",              // the game, ready, go, the ball off the pad
+        "31:0", "35:0", "36:0", "10:2500",              // the game, ready, go, a capsule's block struck
     };
     EXPECT_EQ(sounds, expected);
     const std::string stats = run.Read("stats.json");
