@@ -67,7 +67,7 @@ enum Command {
 };
 const char* const commandNames[CMD_COUNT] = {
     "Grid G", "Mirror M", "Fill F", "Clear C", "Undo ^Z", "Redo ^Y", "New ^N",
-    "Open ^O", "Save ^S", "Save as", "Try F5", "Prove F7", "Quit Esc",
+    "Open ^O", "Save ^S", "Save as", "Try F5", "Prove F6", "Quit Esc",
 };
 
 // The three choices the panel offers, each a field over a chain of labels.
@@ -550,7 +550,7 @@ void KeyboardFrame()
     const struct {
         int key, command;
     } plain[] = {{DIK_G, CMD_GRID}, {DIK_M, CMD_MIRROR}, {DIK_F, CMD_FILL}, {DIK_C, CMD_CLEAR},
-                 {DIK_F5, CMD_TRY}, {DIK_F7, CMD_PROVE}, {DIK_ESCAPE, CMD_QUIT}};
+                 {DIK_F5, CMD_TRY}, {DIK_F6, CMD_PROVE}, {DIK_ESCAPE, CMD_QUIT}};
     for (const auto& p : plain)
         if (Pressed(p.key))
             RunCommand(p.command);

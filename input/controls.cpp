@@ -37,7 +37,7 @@ const Action actions[CONTROL_COUNT] = {
 
 // Keys a game gives a meaning of their own, whatever the controls: leaving, the frame rate,
 // fullscreen, the screenshot, the scaling, and the developer's level keys.
-const uint8_t reservedKeys[] = {DIK_ESCAPE, DIK_F10,    DIK_F11,  DIK_F12, DIK_F6,    DIK_F9,  DIK_F8,
+const uint8_t reservedKeys[] = {DIK_ESCAPE, DIK_F10,    DIK_F11,  DIK_F12, DIK_F4,    DIK_F9,  DIK_F8,
                                 DIK_F7,     DIK_MINUS, DIK_EQUALS, DIK_HOME, DIK_END, DIK_PRIOR, DIK_NEXT};
 
 bool Reserved(uint8_t key)
@@ -201,7 +201,7 @@ std::string FormatControls(const ControlKeys& controls)
 {
     std::string text =
         "# The keys of a game: an action (left, right, fire, pause, save or load) and up to three\n"
-        "# keys a line. Key names: A to Z, 0 to 9, F1 to F6, SPACE, LEFT, RIGHT, UP, DOWN, RETURN,\n"
+        "# keys a line. Key names: A to Z, 0 to 9, F1 to F3, F5, F6, SPACE, LEFT, RIGHT, UP, DOWN, RETURN,\n"
         "# TAB, BACK, LCONTROL, RCONTROL, LSHIFT, RSHIFT, LMENU, RMENU (the Alt keys), INSERT,\n"
         "# DELETE, NUMPAD0 to NUMPAD9, NUMPADENTER, ADD, SUBTRACT, MULTIPLY, DIVIDE, DECIMAL,\n"
         "# COMMA, PERIOD, SLASH, SEMICOLON, APOSTROPHE, LBRACKET, RBRACKET, BACKSLASH, GRAVE.\n";

@@ -134,7 +134,7 @@ void I_ClearMessages();
 // The tick count at which the fixed 60 Hz refresh next begins a vertical blank after now.
 uint32_t I_NextVBlank(uint32_t now);
 // A key the player pressed (not a held key's repeat): the platform answers its own keys,
-// wherever the game is. F12 takes a screenshot, F6 switches between whole and fit scaling.
+// wherever the game is. F12 takes a screenshot, F4 switches between whole and fit scaling.
 void I_PlatformKeyDown(uint8_t key);
 // Closes every controller the game left open and drops the mouse's unspent part-pixels
 // (shut-down).

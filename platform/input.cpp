@@ -151,7 +151,7 @@ void I_PlatformKeyDown(uint8_t key)
 {
     if (key == DIK_F12)
         I_TakeScreenshot();
-    else if (key == DIK_F6)
+    else if (key == DIK_F4)
         I_ToggleFit();
 }
 

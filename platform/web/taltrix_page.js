@@ -75,7 +75,7 @@ var Taltrix = {
     var self = this;
     window.addEventListener('resize', function () { self.layout(); });
     document.addEventListener('fullscreenchange', function () { self.layout(); });
-    // The game keeps the scaling with its display settings (as F6 switches it too).
+    // The game keeps the scaling with its display settings (as F4 switches it too).
     this.element('fit').addEventListener('click', function (e) { self.fitClicked = true; e.target.blur(); });
     this.element('fullscreen').addEventListener('click', function (e) { self.toggleFullscreen(); e.target.blur(); });
     // The right button is one of the game's buttons over the picture.

@@ -184,7 +184,7 @@ TEST(EditorWalk, PaintUndoRedoSaveReopenTryOutAndProve)
         // Try it out; Escape and Yes in the game bring the editor back.
         "4500 tap F5\n8000 tap ESCAPE\n8500 tap Y\n"
         // Prove it; Space closes the outcome.
-        "11000 tap F7\n40000 tap SPACE\n";
+        "11000 tap F6\n40000 tap SPACE\n";
     const GameRun run = RunGame(script, 41000, {"--edit", file, "--stats", "@stats.json", "--event-log", "@events.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string stats = run.Read("stats.json");

@@ -108,9 +108,9 @@ TEST(DisplaySettings, TheSensitivityOptionIsKeptAndScalesTheMouseWithoutLosingFr
     displaySettings = I_DisplaySettings{};
 }
 
-TEST(DisplaySettings, F6SwitchesTheScalingAndKeepsItForLaterRuns)
+TEST(DisplaySettings, F4SwitchesTheScalingAndKeepsItForLaterRuns)
 {
-    HeadlessSession session({}, "100 tap F6\n300 tap F6\n500 tap F6\n");
+    HeadlessSession session({}, "100 tap F4\n300 tap F4\n500 tap F4\n");
     ASSERT_TRUE(session.ok);
     const std::string file = session.dir + "/user/display.cfg";
     for (bool fit : {true, false, true}) {

@@ -379,7 +379,7 @@ TEST_F(RealBackendThroughRenderer, TheWindowShowsEveryFrameThoughOnlyWhatChanged
     ShowFramesAndCompareTheWindow();
 }
 
-// Fit scaling, switched on as F6 does and kept for later runs: a handheld's screen and a
+// Fit scaling, switched on as F4 does and kept for later runs: a handheld's screen and a
 // wide one, and a window that is an exact multiple of the picture.
 TEST_F(RealBackend, AFittedWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted)
 {

@@ -267,7 +267,7 @@ test('a message box is drawn over the page and waits for OK', async () => {
   assert.deepEqual(page.errors, []);
 });
 
-test('the picture is scaled by whole factors or to fit (Fit, F6), and F11 makes it fullscreen', async () => {
+test('the picture is scaled by whole factors or to fit (Fit, F4), and F11 makes it fullscreen', async () => {
   await page.send('Emulation.setDeviceMetricsOverride', { width: 1400, height: 1000, deviceScaleFactor: 1, mobile: false });
   try {
     await page.open(url, { args: ['--skip-intro'] });
@@ -276,8 +276,8 @@ test('the picture is scaled by whole factors or to fit (Fit, F6), and F11 makes 
     await page.until(`${size} == '1280 960'`, 3000, 'twice the picture');
     await page.eval("document.getElementById('fit').click()");
     await page.until(`${size} == '1333 1000'`, 3000, 'the picture fitted to the page');
-    // F6 switches back, as on the desktop, and the game keeps the choice.
-    await page.tap('F6');
+    // F4 switches back, as on the desktop, and the game keeps the choice.
+    await page.tap('F4');
     await page.until(`${size} == '1280 960'`, 3000, 'whole pixels again');
     await page.until("FS.readFile('/user/display.cfg', { encoding: 'utf8' }).includes('fit 0')", 3000, 'the choice kept');
     await page.tap('F11');

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 const keys = {
   Space: [' ', 32], Enter: ['Enter', 13, '\r'], Escape: ['Escape', 27], Backspace: ['Backspace', 8],
   ArrowLeft: ['ArrowLeft', 37], ArrowUp: ['ArrowUp', 38], ArrowRight: ['ArrowRight', 39],
-  ArrowDown: ['ArrowDown', 40], F2: ['F2', 113], F3: ['F3', 114], F6: ['F6', 117], F11: ['F11', 122],
+  ArrowDown: ['ArrowDown', 40], F2: ['F2', 113], F3: ['F3', 114], F4: ['F4', 115], F11: ['F11', 122],
 };
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
