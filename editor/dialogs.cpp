@@ -132,6 +132,7 @@ std::vector<FileEntry> entries;  // the folder's subfolders, then its levels
 int picked = 0;                  // the entry picked, -1 for none
 int top = 0;                     // the first entry shown
 std::string typed;               // the name line
+bool suggested = false;          // the name line holds a name offered, which typing replaces
 std::string fileError;           // why the last try failed
 
 bool IsLevelName(const std::string& name)
@@ -190,8 +191,10 @@ void Pick(int entry)
         top = picked;
     if (picked >= top + LIST_ROWS)
         top = picked - LIST_ROWS + 1;
-    if (picked >= 0 && !entries[size_t(picked)].folder)
+    if (picked >= 0 && !entries[size_t(picked)].folder) {
         typed = entries[size_t(picked)].name;
+        suggested = true;
+    }
 }
 
 void CloseFileDialog()
@@ -479,6 +482,7 @@ void EditorFileStart()
     BeginDialog();
     fileError.clear();
     typed = fileDialogKind == FILE_SAVE_AS ? (editPath.empty() ? "level.txt" : FileNameOf(editPath)) : "";
+    suggested = !typed.empty();
     ListFolder();
     charCapture = 1;
     lastChar = 0;
@@ -492,9 +496,13 @@ void EditorFile()
     lastChar = 0;
     if ((c == CHAR_BACKSPACE || c == CHAR_DELETE) && !typed.empty()) {
         typed.pop_back();
+        suggested = false;
         fileError.clear();
     } else if (c >= ' ' && c < CHAR_DELETE && typed.size() < 200) {
+        if (suggested)
+            typed.clear();
         typed += char(c);
+        suggested = false;
         fileError.clear();
     }
     if (Pressed(DIK_UP))
@@ -511,6 +519,9 @@ void EditorFile()
     PrintPanel(&dBuffer, x, BOX_Y1 - 56, fileDialogKind == FILE_OPEN ? "Open a level" : "Save the level as (.txt or .lvl)");
     PrintPanel(&dBuffer, x, BOX_Y1 - 38, editorFolder, width, true);
     DrawFilledRect(&dBuffer, x, BOX_Y1 - 18, BOX_X2 - 8, BOX_Y1 - 2, editorColours.dark);
+    if (suggested)
+        DrawFilledRect(&dBuffer, x + 1, BOX_Y1 - 17, x + 3 + std::min(PanelTextWidth(typed), width - 4), BOX_Y1 - 3,
+                       editorColours.grey);
     PrintPanel(&dBuffer, x + 2, BOX_Y1 - 18, typed + "_", width - 4, true);
     bool confirm = Pressed(DIK_RETURN);
     for (int row = 0; row < LIST_ROWS && top + row < int(entries.size()); row++) {

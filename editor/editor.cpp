@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <vector>
 
 #include "app/settings.h"
@@ -821,7 +822,10 @@ void EditorStart()
             else if (!OpenEditLevel(editorStartFile, error))
                 ShowEditorMessage(error);
         }
-        editorFolder = editPath.empty() ? "." : FolderOf(editPath);
+        // The folder the file dialog starts in, written out whole so that the player sees where it is.
+        std::error_code ignored;
+        const std::string here = std::filesystem::current_path(ignored).string();
+        editorFolder = editPath.empty() ? (here.empty() ? "." : here) : FolderOf(editPath);
         TakeEditorLevel();
     } else {
         BuildChoices();

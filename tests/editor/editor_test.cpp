@@ -184,14 +184,17 @@ TEST(EditorWalk, PaintUndoRedoSaveReopenTryOutAndProve)
         // Try it out; Escape and Yes in the game bring the editor back.
         "4500 tap F5\n8000 tap ESCAPE\n8500 tap Y\n"
         // Prove it; Space closes the outcome.
-        "11000 tap F6\n40000 tap SPACE\n";
-    const GameRun run = RunGame(script, 41000, {"--edit", file, "--stats", "@stats.json", "--event-log", "@events.txt"});
+        "11000 tap F6\n40000 tap SPACE\n"
+        // Save as another name: what is typed replaces the name offered, and gets its ending.
+        "40500 key LCONTROL down\n40550 key LSHIFT down\n40600 tap S\n40650 key LSHIFT up\n40700 key LCONTROL up\n"
+        "41000 text other\n41500 tap RETURN\n";
+    const GameRun run = RunGame(script, 42000, {"--edit", file, "--stats", "@stats.json", "--event-log", "@events.txt"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string stats = run.Read("stats.json");
     EXPECT_EQ(StatsNumber(stats, "mode"), 4) << stats;  // the editor again
     EXPECT_EQ(StatsNumber(stats, "overlay"), -1) << stats;
     EXPECT_GT(StatsNumber(stats, "gameFrames"), 100) << stats;  // the try-out was played
-    EXPECT_EQ(StatsText(stats, "file"), file);
+    EXPECT_EQ(StatsText(stats, "file"), (dir / "other.txt").string());
     EXPECT_EQ(StatsNumber(stats, "modified"), 0);
     EXPECT_EQ(StatsNumber(stats, "undo"), 0);  // a level opened afresh
     const std::string proof = StatsText(stats, "proof");
@@ -215,6 +218,8 @@ TEST(EditorWalk, PaintUndoRedoSaveReopenTryOutAndProve)
     const std::vector<int> cells = StatsCells(stats);
     ASSERT_EQ(cells.size(), size_t(LEVEL_CELLS));
     EXPECT_TRUE(std::equal(cells.begin(), cells.end(), saved.codes));
+    std::ifstream other(dir / "other.txt");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(other)), std::istreambuf_iterator<char>()), text);
     fs::remove_all(dir);
     fs::remove_all(run.dir);
 }
