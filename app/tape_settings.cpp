@@ -6,11 +6,26 @@
 
 #include "app/settings.h"
 #include "gamemode/level_set.h"
+#include "gamemode/savegame.h"
 #include "input/input.h"
+#include "screens/hiscore.h"
 
 namespace {
 
 const char* const levelsName = "levels";  // the levels of one's own on a tape
+
+// The player's files that change a game, kept on a tape byte by byte: a replay reads the
+// tape's, or none where it gives none, and never the player's. An empty file is kept as none.
+const struct TapeFile {
+    const char* name;       // on a tape
+    std::string (*path)();  // the user file, in the level set's folder when one is played
+    size_t maxBytes;        // as its reader bounds it
+    I_Bound bound;
+} tapeFiles[] = {
+    {"scores", HiScoreFileName, HISCORE_FILE_BYTES, I_Bound::HEAD},
+    {"save1", [] { return SaveFileName(1); }, SaveFileMaxBytes(), I_Bound::WHOLE},
+    {"save2", [] { return SaveFileName(2); }, SaveFileMaxBytes(), I_Bound::WHOLE},
+};
 
 TapeSettings recalled;  // the settings of the tape being played, until the game starts
 
@@ -36,6 +51,8 @@ std::vector<I_TapeValueKind> TapeSettingKinds()
     for (int action = 0; action < CONTROL_COUNT; action++)
         kinds.push_back({ControlName(action), 1, 255, MAX_CONTROL_KEYS});
     kinds.push_back({levelsName, 0, INT32_MAX, 1});
+    for (const TapeFile& file : tapeFiles)
+        kinds.push_back({file.name, 0, 255, int(file.maxBytes)});
     return kinds;
 }
 
@@ -111,4 +128,21 @@ void UseTapeSettings()
     }
     if (LevelsInPlay() >= 0)
         I_RecordTapeValue(levelsName, {LevelsInPlay()});
+}
+
+void UseTapeFiles()
+{
+    for (const TapeFile& file : tapeFiles) {
+        const std::string path = file.path();
+        if (I_Replaying()) {
+            const I_TapeValue* value = Find(I_TapeValues(), file.name);
+            const std::vector<uint8_t> bytes =
+                value ? std::vector<uint8_t>(value->numbers.begin(), value->numbers.end()) : std::vector<uint8_t>();
+            I_SetReplayUserFile(path.c_str(), value ? &bytes : nullptr);
+        }
+        std::vector<uint8_t> bytes;
+        if (I_Recording() && I_ReadUserFile(path.c_str(), bytes, file.maxBytes, file.bound) == I_Read::OK &&
+            !bytes.empty())
+            I_RecordTapeValue(file.name, std::vector<int>(bytes.begin(), bytes.end()));
+    }
 }

@@ -29,3 +29,6 @@ bool RecallTapeSettings(std::string& error);
 // At start-up, once the player's files are read: a replay puts the tape's settings in their
 // place, and a recording keeps the settings in use.
 void UseTapeSettings();
+// At start-up, before the high scores are read: a replay reads the high scores and saved
+// games the tape gives in place of the player's, and a recording keeps those it finds.
+void UseTapeFiles();

@@ -107,6 +107,7 @@ static bool StartUp()
     screen.SetVideoMode(I_SCREEN_WIDTH, I_SCREEN_HEIGHT, 8);
     I_ShowCursor(false);
     ResetHiScore();
+    UseTapeFiles();
     LoadHiScore();
     CheckInputs();
     LoadOptions();

@@ -160,7 +160,7 @@ bool ReadSavedGame(int players, SavedGame& game)
     std::vector<uint8_t> bytes;
     loadFault = "There is no saved game to load.";
     const std::string name = SaveFileName(players);
-    if (I_ReadUserFile(name.c_str(), bytes, size_t(SAVE_TWO_PLAYER_BYTES) + SET_TRAILER_BYTES, I_Bound::WHOLE) != I_Read::OK ||
+    if (I_ReadUserFile(name.c_str(), bytes, SaveFileMaxBytes(), I_Bound::WHOLE) != I_Read::OK ||
         !ParseSavedGame(bytes.data(), bytes.size(), players, game))
         return false;
     if (LevelSetKey() == game.levelSet)
@@ -251,6 +251,11 @@ void ResetTransientState()
 std::string SaveFileName(int players)
 {
     return LevelSetFile(players == 1 ? "1.sav" : "2.sav");
+}
+
+size_t SaveFileMaxBytes()
+{
+    return size_t(SAVE_TWO_PLAYER_BYTES) + SET_TRAILER_BYTES;
 }
 
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game, int players)

@@ -39,6 +39,8 @@ struct SavedGame {
 
 // "1.sav" for one player, "2.sav" otherwise, in the level set's own folder when one is played.
 std::string SaveFileName(int players);
+// The most a saved-game file may hold: two players and a level set's name.
+size_t SaveFileMaxBytes();
 // The file's bytes for a game of that many players (1392 or 2644), then, for a game of a
 // level set, "LSET", the length of the set's name and the name.
 std::vector<uint8_t> EncodeSavedGame(const SavedGame& game, int players);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <set>
 #include <strings.h>
 #include <vector>
@@ -162,9 +163,10 @@ constexpr time_t kStaleTempSeconds = 60;
 const char* const kUserFiles[] = {"vexa.cfg", "scores.cfg", "display.cfg", "controls.cfg", "1.sav", "2.sav"};
 
 std::set<std::string> keptUserFiles;  // user files there but unreadable: never written over
-// A replay's writes of user files, which its own later reads find: a replayed game saves and
-// loads as the recorded one did, and the player's files are never written.
-std::map<std::string, std::vector<uint8_t>> replayWrites;
+// A replay's own user files, by path: those its tape gives (none for one missing) and those it
+// has written since. Its reads find these before the folder's, so that a replayed game loads
+// and saves as the recorded one did, and the player's files are never written.
+std::map<std::string, std::optional<std::vector<uint8_t>>> replayFiles;
 
 // ".NAME.XXXXXX" for one of the game's own files, in any letter case.
 bool IsTemporaryName(const char* name)
@@ -322,7 +324,7 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
         return false;
     }
     keptUserFiles.clear();
-    replayWrites.clear();
+    replayFiles.clear();
     userDir = opts.userDir.empty() ? DefaultUserDir() : opts.userDir;
     // The game runs on without a place to save: its writes then fail and it says so.
     if (userDir.empty() || !I_MakeDirectories(userDir))
@@ -435,12 +437,13 @@ I_Read I_ReadFile(const std::string& path, std::vector<uint8_t>& out, size_t max
 I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxBytes, I_Bound bound)
 {
     const std::string path = I_UserPath(name);
-    if (const auto written = replayWrites.find(path); written != replayWrites.end()) {
-        const std::vector<uint8_t>& bytes = written->second;
-        if (bound == I_Bound::WHOLE && bytes.size() > maxBytes) {
-            out.clear();
+    if (const auto own = replayFiles.find(path); own != replayFiles.end()) {
+        out.clear();
+        if (!own->second)
+            return I_Read::MISSING;
+        const std::vector<uint8_t>& bytes = *own->second;
+        if (bound == I_Bound::WHOLE && bytes.size() > maxBytes)
             return I_Read::TOO_LARGE;
-        }
         out.assign(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), maxBytes)));
         return I_Read::OK;
     }
@@ -468,12 +471,18 @@ bool I_WriteUserFile(const char* name, const void* data, size_t size)
     }
     if (I_Replaying()) {
         const uint8_t* bytes = static_cast<const uint8_t*>(data);
-        replayWrites[path].assign(bytes, bytes + size);
+        replayFiles[path] = std::vector<uint8_t>(bytes, bytes + size);
         return true;
     }
     // A file of a level set lives in a folder of its own, made with its first write.
     const std::string dir = path.substr(0, path.find_last_of('/'));
     return I_MakeDirectories(dir) && I_WriteFile(path, data, size);
+}
+
+void I_SetReplayUserFile(const char* name, const std::vector<uint8_t>* bytes)
+{
+    if (const std::string path = I_UserPath(name); I_Replaying() && !path.empty())
+        replayFiles[path] = bytes ? std::optional(*bytes) : std::nullopt;
 }
 
 bool I_WriteFile(const std::string& path, const void* data, size_t size)

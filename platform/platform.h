@@ -242,6 +242,9 @@ I_Read I_ReadUserFile(const char* name, std::vector<uint8_t>& out, size_t maxByt
 // a file that could not be read, and for a name held by anything but a plain file. A replay
 // writes none: its writes are kept for its own reads until it ends.
 bool I_WriteUserFile(const char* name, const void* data, size_t size);
+// While replaying: the user file of that name is these bytes, or missing (null), whatever the
+// folder holds, as the tape gives it.
+void I_SetReplayUserFile(const char* name, const std::vector<uint8_t>* bytes);
 // Writes a file whole through a temporary file beside it that is renamed over it, so that a
 // crash never leaves a torn file. Refused for a name held by anything but a plain file.
 bool I_WriteFile(const std::string& path, const void* data, size_t size);
@@ -290,8 +293,9 @@ struct I_TapeValue {
     int line;                  // where the tape gives it
 };
 
-// True while a tape is being played.
+// True while a tape is being played, and while one is being made.
 bool I_Replaying();
+bool I_Recording();
 // The values of the tape being played, from the parsing of the options on: empty without one.
 const std::vector<I_TapeValue>& I_TapeValues();
 // "replay FILE:LINE: what", for a value the game finds it cannot use; "replay FILE: what"

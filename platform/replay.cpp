@@ -339,6 +339,11 @@ bool I_Replaying()
     return !replayFile.empty();
 }
 
+bool I_Recording()
+{
+    return recording != nullptr;
+}
+
 const std::vector<I_TapeValue>& I_TapeValues()
 {
     return tape.values;

@@ -341,18 +341,23 @@ void ParseHiScores(const uint8_t* data, size_t size)
         hiScoreTable[i] = ParseEntry(data + i * HISCORE_ENTRY_BYTES);
 }
 
+std::string HiScoreFileName()
+{
+    return LevelSetFile("scores.cfg");
+}
+
 void LoadHiScore()
 {
     // Fifteen entries are read, whatever follows them.
     std::vector<uint8_t> bytes;
-    if (I_ReadUserFile(LevelSetFile("scores.cfg").c_str(), bytes, HISCORE_FILE_BYTES, I_Bound::HEAD) == I_Read::OK)
+    if (I_ReadUserFile(HiScoreFileName().c_str(), bytes, HISCORE_FILE_BYTES, I_Bound::HEAD) == I_Read::OK)
         ParseHiScores(bytes.data(), bytes.size());
 }
 
 void SaveHiScore()
 {
     const std::vector<uint8_t> bytes = EncodeHiScores();
-    I_WriteUserFile(LevelSetFile("scores.cfg").c_str(), bytes.data(), bytes.size());
+    I_WriteUserFile(HiScoreFileName().c_str(), bytes.data(), bytes.size());
 }
 
 int GetHiScoreRank(int32_t newScore)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gfx/buffer.h"
@@ -23,6 +24,8 @@ extern int32_t hiScoreRow;          // the entry added or edited in this run, -1
 extern Q2SL_drawBuffer keepSurface;  // the screen behind an overlay, while it is open
 
 void ResetHiScore();
+// The table's file: "scores.cfg", in the level set's own folder when one is played.
+std::string HiScoreFileName();
 void LoadHiScore();
 void SaveHiScore();
 // The place (0 to 15) a score would take; 15 when it does not enter.

@@ -14,6 +14,7 @@
 #include "common/run_game.h"
 #include "platform/keys.h"
 #include "platform/replay.h"
+#include "screens/hiscore.h"
 
 namespace {
 
@@ -410,21 +411,36 @@ TEST(Replay, ATapeOfLevelsOfOnesOwnPlaysOnlyWithThoseLevels)
         std::filesystem::remove_all(folder);
 }
 
-// A replayed game saves and loads as the recorded one did, its save kept in memory of its
-// own: the player's saved game is not written over.
-TEST(Replay, AReplaySavesAndLoadsWithoutTouchingThePlayersFiles)
+// A game that loads the player's saved game, saves and loads again is replayed in a folder
+// whose files say otherwise: it loads the tape's saved game and its own save, and the
+// folder is left as it was.
+TEST(Replay, AReplayReadsTheTapesSavedGameAndScoresAndWritesNone)
 {
-    const GameRun recorded = RunGame("4000 tap F2\n9000 tap F3\n", 12000,
-                                     {"--start-game", "--autoplay", "--record", "@tape.txt", "--stats", "@stats.json"});
+    const GameRun before = RunGame("4000 tap F2\n", 4500, {"--start-game", "--autoplay"});
+    ResetHiScore();
+    hiScoreTable[0].score = 999999;
+    const std::vector<uint8_t> table = EncodeHiScores();
+    const std::filesystem::path home =
+        FolderWith({{"1.sav", before.Read("1.sav")}, {"scores.cfg", std::string(table.begin(), table.end())}});
+    const GameRun recorded = RunGame("2000 tap F3\n5000 tap F2\n8000 tap F3\n", 11000,
+                                     {"--start-game", "--autoplay", "--user-dir", home, "--record", "@tape.txt",
+                                      "--stats", "@stats.json", "--frame-log", "@frames.txt"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    const std::string spoilt(recorded.Read("1.sav").size(), '\xff');
-    ASSERT_FALSE(spoilt.empty());
-    const std::filesystem::path home = FolderWith({{"1.sav", spoilt}});
-    const GameRun again =
-        RunGame("", 10000000, {"--replay", recorded.Path("tape.txt"), "--user-dir", home, "--stats", "@stats.json"});
+    std::filesystem::remove_all(home);
+    const std::string tape = recorded.Read("tape.txt");
+    EXPECT_NE(tape.find("\nset scores "), std::string::npos);
+    EXPECT_NE(tape.find("\nset save1 "), std::string::npos);
+    EXPECT_EQ(tape.find("\nset save2 "), std::string::npos);  // there was none
+
+    const std::string spoilt(before.Read("1.sav").size(), '\xff'), scores(HISCORE_FILE_BYTES, '\0');
+    const std::filesystem::path elsewhere = FolderWith({{"1.sav", spoilt}, {"scores.cfg", scores}});
+    const GameRun again = RunGame("", 10000000, {"--replay", recorded.Path("tape.txt"), "--user-dir", elsewhere,
+                                                 "--stats", "@stats.json", "--frame-log", "@frames.txt"});
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.Read("stats.json"), recorded.Read("stats.json"));
-    EXPECT_EQ(ReadText(home / "1.sav"), spoilt);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home), {}), 1);  // and nothing else is written
-    std::filesystem::remove_all(home);
+    EXPECT_TRUE(again.Read("frames.txt") == recorded.Read("frames.txt"));
+    EXPECT_EQ(ReadText(elsewhere / "1.sav"), spoilt);
+    EXPECT_EQ(ReadText(elsewhere / "scores.cfg"), scores);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 2);  // and nothing else is written
+    std::filesystem::remove_all(elsewhere);
 }
