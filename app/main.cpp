@@ -38,6 +38,12 @@ int main(int argc, char** argv)
         platformOptions.headless = true;
     if (!commandLine.convertIn.empty())
         return ConvertLevel(commandLine.convertIn, commandLine.convertOut);
+    // A tape keeps a game's input, not the level in the editor or under proof: such a run is
+    // neither recorded nor replayed (a replayed editor could save over the player's level).
+    if ((commandLine.edit || !commandLine.proveFile.empty()) && (I_Recording() || I_Replaying())) {
+        std::fprintf(stderr, "taltrix: --record and --replay play games, not --edit or --prove\n");
+        return 2;
+    }
     if (!commandLine.backsDir.empty())
         I_MountDataFolder("Backs\\User", commandLine.backsDir);
     if (!commandLine.proveFile.empty()) {

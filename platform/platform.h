@@ -293,7 +293,8 @@ struct I_TapeValue {
     int line;                  // where the tape gives it
 };
 
-// True while a tape is being played, and while one is being made.
+// True while a tape is being played, and while one is being made (both from the parsing of
+// the options on).
 bool I_Replaying();
 bool I_Recording();
 // The values of the tape being played, from the parsing of the options on: empty without one.

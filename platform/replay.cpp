@@ -341,7 +341,7 @@ bool I_Replaying()
 
 bool I_Recording()
 {
-    return recording != nullptr;
+    return !recordFile.empty();
 }
 
 const std::vector<I_TapeValue>& I_TapeValues()

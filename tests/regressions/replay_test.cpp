@@ -444,3 +444,21 @@ TEST(Replay, AReplayReadsTheTapesSavedGameAndScoresAndWritesNone)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 2);  // and nothing else is written
     std::filesystem::remove_all(elsewhere);
 }
+
+// The level in the editor or under proof is on no tape: such a run is neither recorded nor
+// replayed, and a replay could otherwise save over the player's level.
+TEST(Replay, TheEditorAndAProofAreNeitherRecordedNorReplayed)
+{
+    const std::string level = (std::filesystem::path(TALTRIX_SOURCE) / "levels/1.txt").string();
+    const std::string kept = (std::filesystem::path(TALTRIX_SOURCE) / "tests/regressions/replays/autoplay_level1.tape");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--edit", level, "--record", "@tape.txt"},
+             {"--prove", level, "--record", "@tape.txt"},
+             {"--edit", level, "--replay", kept}}) {
+        const GameRun run = RunGame("", 1000, args);
+        EXPECT_EQ(run.exitCode, 2) << args[0] << " " << args[2];
+        EXPECT_NE(run.output.find("--record and --replay play games, not --edit or --prove"), std::string::npos)
+            << run.output;
+        EXPECT_TRUE(run.Read("tape.txt").empty());
+    }
+}
