@@ -1,6 +1,6 @@
 // The monkey: writes a long random input script for a headless run, pressing keys, holding
-// the pad keys, moving and clicking the mouse and typing names, so that a run wanders
-// through every screen. The same seed always gives the same script.
+// the pad keys, moving and clicking the mouse, pressing a gamepad's buttons and plugging it
+// in and out, and typing names, so that a run wanders through every screen. The same seed always gives the same script.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +18,14 @@ const char* const otherKeys[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J
                                  "S", "T", "U", "V", "W", "X", "Z", "0", "6", "7", "8", "9", "TAB", "BACK",
                                  "F4", "F5", "F6", "F7", "F8", "F9", "F11", "F12", "NUMPADENTER", "PAUSE",
                                  "HOME", "END", "PRIOR", "NEXT", "INSERT", "DELETE", "MINUS", "EQUALS"};
+// A gamepad's buttons, by their names in the standard layout.
+const char* const padButtons[] = {"a", "b", "x", "y", "back", "start", "left-shoulder", "right-shoulder",
+                                  "dpad-up", "dpad-down", "dpad-left", "dpad-right"};
 
 struct Monkey {
     std::mt19937_64 rng;
     uint64_t ms = 500;
+    bool padAttached = false;  // the script has plugged the gamepad in
 
     int Below(int n) { return static_cast<int>(rng() % static_cast<uint64_t>(n)); }
     template <size_t N>
@@ -70,6 +74,25 @@ struct Monkey {
         ms += 20;
     }
 
+    // A gamepad pressed, its stick pushed, or now and then pulled out or plugged in.
+    void Pad()
+    {
+        const int roll = Below(20);
+        if (roll == 0) {
+            padAttached = !padAttached;
+            Line(padAttached ? "plug gamepad" : "unplug gamepad");
+            ms += 20 + Below(2000);
+        } else if (roll < 5) {
+            Line("joy " + std::to_string((Below(21) - 10) / 10.0) + " " + std::to_string((Below(21) - 10) / 10.0));
+            ms += 50 + Below(1500);
+            Line("joy 0 0");
+            ms += 20;
+        } else {
+            Line(std::string("joytap ") + Pick(padButtons));
+            ms += 70 + Below(200);
+        }
+    }
+
     void Step()
     {
         const int roll = Below(100);
@@ -79,8 +102,10 @@ struct Monkey {
             Tap(Pick(gameKeys));
         else if (roll < 75)
             Tap(Pick(otherKeys));
-        else if (roll < 90)
+        else if (roll < 85)
             Mouse();
+        else if (roll < 90)
+            Pad();
         else if (roll < 95)
             TypeName();
         else
