@@ -31,6 +31,12 @@ void SetBlockKind(Q2SL_sprite& block, int kind)
     block.SetAnim(kind);
 }
 
+// A block the count still owes: a kind the level counts, or one vanishing towards its count.
+static bool Owed(const BlockKind& kind)
+{
+    return kind.counted || kind.motion == MOTION_VANISH;
+}
+
 void BlockCounted()
 {
     blocksLeft[currPlayer] -= 1;
@@ -189,9 +195,8 @@ static void BreakKind(const Hit& h, const BlockKind& kind)
         if (!taltrixOn) {
             Sound(h, SND_PING_PON);
             // Queued fire-ball hits break here after the mode ends, counted as play would
-            // count them: a block the level counts, or one vanishing towards its count.
-            // A hard block is never one of the level's.
-            if (kind.counted || kind.motion == MOTION_VANISH)
+            // count them. A hard block is never one of the level's.
+            if (Owed(kind))
                 BlockCounted();
         } else if (kind.flags != 0) {
             BlockCounted();
@@ -268,8 +273,10 @@ void GetNumBlocksLeft(int p)
     int n = 0;
     for (const Q2SL_sprite& b : blocks[p]) {
         const BlockKind* kind = FindBlockKind(b.anim);
-        // Every code but the uncounted kinds counts, even one beyond the table.
-        if (!kind || kind->counted)
+        // Every code but the uncounted kinds counts, even one beyond the table. A block
+        // caught vanishing (in a saved game) still owes the count the step it takes when
+        // it has gone, or the count would pass 0 and the level never be cleared.
+        if (!kind || Owed(*kind))
             n++;
     }
     blocksLeft[p] = n;

@@ -87,6 +87,23 @@ TEST_F(Blocks, MultiHitBlockNeedsFiveHitsAndCountsOnceWhenItHasVanished)
     EXPECT_EQ(levelEnd, LEVEL_END_CLEARED);
 }
 
+// A game saved while its last block vanished: counted again on loading, the level is
+// cleared when it has gone, where the count once passed 0 and the level went on for ever.
+TEST_F(Blocks, ALoadedFieldWhoseLastBlockIsVanishingIsClearedWhenItHasGone)
+{
+    for (int vanishing : {19, 22, 23}) {
+        SCOPED_TRACE(vanishing);
+        levelEnd = LEVEL_END_NONE;
+        Cell(5).SetAnim(vanishing);
+        GetNumBlocksLeft(0);
+        EXPECT_EQ(blocksLeft[0], 1);
+        for (int frame = 0; frame < 4; frame++)
+            BlockAnimate();
+        EXPECT_EQ(blocksLeft[0], 0);
+        EXPECT_EQ(levelEnd, LEVEL_END_CLEARED);
+    }
+}
+
 TEST_F(Blocks, CountedAtHitBlockCountsWhenHitAndAgainWhenItHasVanished)
 {
     Cell(5).SetAnim(18);
@@ -218,8 +235,10 @@ TEST_F(Blocks, TaltrixBreakDestroysAnyKindCountingOnlyCountedKinds)
 
 TEST_F(Blocks, BlocksLeftCountsOnlyTheKindsThatMustBeBroken)
 {
-    const int uncounted[] = {0, 1, 19, 20, 22, 23, 25, 26, 31, 90, 91, 92, 113};
-    const int counted[] = {2, 3, 17, 18, 21, 24, 32, 50, 93, 95, 100, 114, 120, 143};
+    const int uncounted[] = {0, 1, 20, 25, 26, 31, 90, 91, 92, 113};
+    // A vanishing block (19, 22, 23, as a saved game may hold them) counts: it is counted off
+    // when it has gone.
+    const int counted[] = {2, 3, 17, 18, 19, 21, 22, 23, 24, 32, 50, 93, 95, 100, 114, 120, 143};
     auto countOf = [](int kind) {
         PutBlock(1, 0, 0, kind);
         GetNumBlocksLeft(1);
@@ -279,7 +298,7 @@ TEST_F(Blocks, EveryKindPlaysAsTheKindsTableSays)
 
         PutBlock(1, 0, 0, kind.code);
         GetNumBlocksLeft(1);
-        EXPECT_EQ(blocksLeft[1], kind.counted ? 1 : 0);
+        EXPECT_EQ(blocksLeft[1], kind.counted || kind.motion == MOTION_VANISH ? 1 : 0);
 
         // Its animation: a passing look ends in the kind it leaves, a loop runs on.
         Cell(30).SetAnim(kind.code);
