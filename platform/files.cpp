@@ -167,6 +167,7 @@ std::set<std::string> keptUserFiles;  // user files there but unreadable: never 
 // has written since. Its reads find these before the folder's, so that a replayed game loads
 // and saves as the recorded one did, and the player's files are never written.
 std::map<std::string, std::optional<std::vector<uint8_t>>> replayFiles;
+bool replayRun;  // this run plays a tape, to its very end (the window's size kept at shut-down too)
 
 // ".NAME.XXXXXX" for one of the game's own files, in any letter case.
 bool IsTemporaryName(const char* name)
@@ -325,6 +326,7 @@ bool I_InitFiles(const I_Options& opts, std::string& error)
     }
     keptUserFiles.clear();
     replayFiles.clear();
+    replayRun = I_Replaying();
     userDir = opts.userDir.empty() ? DefaultUserDir() : opts.userDir;
     // The game runs on without a place to save: its writes then fail and it says so.
     if (userDir.empty() || !I_MakeDirectories(userDir))
@@ -469,7 +471,7 @@ bool I_WriteUserFile(const char* name, const void* data, size_t size)
                      path.c_str());
         return false;
     }
-    if (I_Replaying()) {
+    if (replayRun) {
         const uint8_t* bytes = static_cast<const uint8_t*>(data);
         replayFiles[path] = std::vector<uint8_t>(bytes, bytes + size);
         return true;
@@ -481,7 +483,7 @@ bool I_WriteUserFile(const char* name, const void* data, size_t size)
 
 void I_SetReplayUserFile(const char* name, const std::vector<uint8_t>* bytes)
 {
-    if (const std::string path = I_UserPath(name); I_Replaying() && !path.empty())
+    if (const std::string path = I_UserPath(name); replayRun && !path.empty())
         replayFiles[path] = bytes ? std::optional(*bytes) : std::nullopt;
 }
 

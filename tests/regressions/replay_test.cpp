@@ -462,3 +462,18 @@ TEST(Replay, TheEditorAndAProofAreNeitherRecordedNorReplayed)
         EXPECT_TRUE(run.Read("tape.txt").empty());
     }
 }
+
+// In a window too, to its very end: the window's size, which a run keeps as it shuts down,
+// and a sensitivity given for later runs are not written either.
+TEST(Replay, AReplayInAWindowWritesNoFileEither)
+{
+    const GameRun recorded = RunGame("", 2000, {"--start-game", "--autoplay", "--record", "@tape.txt"});
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const std::filesystem::path home = FolderWith({});
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" TALTRIX_EXE "' --data '" TALTRIX_DATA
+                                "' --user-dir '" + home.string() + "' --replay '" + recorded.Path("tape.txt") +
+                                "' --mouse-sensitivity 2 > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+    std::filesystem::remove_all(home);
+}
