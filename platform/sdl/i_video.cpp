@@ -160,9 +160,10 @@ void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3
     // fills the window leaves them to the picture rather than writing them twice. Pixels
     // the window keeps get only what changed since they were painted.
     const bool fresh = out != painted || out->w != paintedW || out->h != paintedH || paintedFit != displaySettings.fit;
+    const bool bordered = fit.w != out->w || fit.h != out->h;
     if (fresh) {
         MapPixels(out);
-        if (fit.w != out->w || fit.h != out->h)
+        if (bordered)
             SDL_FillRect(out, nullptr, 0);
         painted = out;
         paintedW = out->w;
@@ -188,6 +189,12 @@ void PresentToWindow(const uint8_t* pixels, int pitch, const uint8_t rgb[256 * 3
             I_FitAreas(pixels, pitch, rgb, areas, PlaceIn(out, fit), out->pitch / 4, fit.w, fit.h, touched);
         }
         SDL_UnlockSurface(out);
+        // The black goes out with the picture: the screen keeps whatever was shown around
+        // a smaller place (a larger picture before F4, the desktop before fullscreen).
+        if (fresh && bordered) {
+            SDL_UpdateWindowSurface(window);
+            return;
+        }
         const std::vector<SDL_Rect>& rects = WindowRects(touched, fit);
         SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
         return;

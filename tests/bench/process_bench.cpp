@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/percentile.h"
+#include "common/x_server.h"
 
 extern char** environ;
 
@@ -112,66 +113,16 @@ size_t LineCount(const std::string& file)
     return lines;
 }
 
-// A virtual X server of the benchmark's own, in 24-bit colour; at 1280 x 1024 the game's
-// window opens at twice the picture's size. What it spends drawing the window is paid by
-// the player too, so its CPU time is read beside the game's.
-class XServer {
-public:
-    explicit XServer(int width = 1280, int height = 1024)
-    {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return;
-        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                          std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                          "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0)
-            pid = -1;
-        posix_spawn_file_actions_destroy(&quiet);
-        close(ready[1]);
-        // The server writes its display number once it takes connections.
-        std::string number;
-        pollfd wait{ready[0], POLLIN, 0};
-        char c = 0;
-        while (pid > 0 && poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (!number.empty()) {
-            display = ":" + number;
-            setenv("DISPLAY", display.c_str(), 1);
-        }
-    }
-    ~XServer()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    // False with the benchmark skipped when no server could be started.
-    bool Ready(benchmark::State& state) const
-    {
-        if (!display.empty())
-            return true;
-        state.SkipWithError("needs Xvfb (scripts/install-deps installs it)");
-        return false;
-    }
-    pid_t Pid() const { return pid; }
-
-private:
-    pid_t pid = -1;
-    std::string display;
-};
+// Whether the benchmark's X server runs; the benchmark is skipped when it does not. At
+// 1280 x 1024 the game's window opens at twice the picture's size. What the server spends
+// drawing the window is paid by the player too, so its CPU time is read beside the game's.
+bool Ready(const XServer& server, benchmark::State& state)
+{
+    if (!server.Display().empty())
+        return true;
+    state.SkipWithError("needs Xvfb (scripts/install-deps installs it)");
+    return false;
+}
 
 // The next line of the frame log ("ms hash"), or "" once it ends or ten seconds have passed.
 std::string NextLine(int log, Clock::time_point start)
@@ -199,7 +150,7 @@ std::string NextLine(int log, Clock::time_point start)
 void BM_StartUpToMenu(benchmark::State& state)
 {
     const XServer server;
-    if (!server.Ready(state))
+    if (!Ready(server, state))
         return;
     std::vector<double> firstFrameMs, menuMs;
     for (auto _ : state) {
@@ -311,7 +262,7 @@ const std::vector<std::string> lastLevelGame = {"--start-game", "--autoplay", "-
 void BM_WindowedGame(benchmark::State& state)
 {
     const XServer server;
-    if (server.Ready(state))
+    if (Ready(server, state))
         MeasureWindowed(state, server, lastLevelGame);
 }
 BENCHMARK(BM_WindowedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -320,7 +271,7 @@ BENCHMARK(BM_WindowedGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 void BM_WindowedMenu(benchmark::State& state)
 {
     const XServer server;
-    if (server.Ready(state))
+    if (Ready(server, state))
         MeasureWindowed(state, server, {"--skip-intro"});
 }
 BENCHMARK(BM_WindowedMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -330,7 +281,7 @@ BENCHMARK(BM_WindowedMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 void BM_FullscreenFitGame(benchmark::State& state)
 {
     const XServer server(1920, 1080);
-    if (!server.Ready(state))
+    if (!Ready(server, state))
         return;
     const WindowManager manager;
     MeasureWindowed(state, server, lastLevelGame, "fullscreen 1\nfit 1\n");

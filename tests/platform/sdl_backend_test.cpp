@@ -7,13 +7,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "common/x_server.h"
 #include "platform/display.h"
 #include "platform/display_settings.h"
 #include "platform/keys.h"
 #include "platform/note.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/x_pixels.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +27,7 @@ protected:
     void SetUp() override
     {
         // No display and no sound card needed: SDL's stand-in drivers.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", VideoDriver(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         // The stand-in window never has the focus, which SDL wants before a controller counts.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
@@ -41,6 +44,8 @@ protected:
         I_Shutdown();
         fs::remove_all(dir);
     }
+
+    virtual const char* VideoDriver() const { return "offscreen"; }
 
     std::vector<I_Message> TakeMessages()
     {
@@ -391,20 +396,36 @@ TEST_F(RealBackend, AFittedWindowShowsEveryFrameThoughOnlyWhatChangedIsConverted
     ShowFramesAndCompareTheWindow(1280, 960);
 }
 
-// Through a renderer the picture is enlarged by a texture and stretched by SDL: one colour
-// fills the fitted place exactly, black around it.
-TEST_F(RealBackendThroughRenderer, AFittedWindowFillsTheLargestFourByThreeArea)
+namespace {
+
+// Switches the scaling as F4 does and shows the next frame at once, without the note.
+void ToggleFitAndShow()
+{
+    I_ToggleFit();
+    I_ClearNote();
+    I_MarkFrameDue();
+    I_WaitVBlank();
+}
+
+// One colour (red 200) over the whole picture, fitted into a window of 1280 x 800.
+void ShowOneColourFitted()
 {
     ASSERT_TRUE(I_SetVideoMode(640, 480, 8));
     uint8_t rgb[256 * 3] = {};
     rgb[3 * 3] = 200;
     I_SetPalette(rgb);
     I_FillSurface(I_PrimarySurface(), 3);
-    I_ToggleFit();
-    I_ClearNote();
     SDL_SetWindowSize(sdl::Window(), 1280, 800);
-    I_MarkFrameDue();
-    I_WaitVBlank();
+    ToggleFitAndShow();
+}
+
+}  // namespace
+
+// Through a renderer the picture is enlarged by a texture and stretched by SDL: one colour
+// fills the fitted place exactly, black around it.
+TEST_F(RealBackendThroughRenderer, AFittedWindowFillsTheLargestFourByThreeArea)
+{
+    ShowOneColourFitted();
     SDL_Surface* window = SDL_GetWindowSurface(sdl::Window());
     ASSERT_NE(window, nullptr);
     const I_Rect fit = I_FitDisplay(window->w, window->h, true);
@@ -421,4 +442,52 @@ TEST_F(RealBackendThroughRenderer, AFittedWindowFillsTheLargestFourByThreeArea)
         EXPECT_EQ(red(fit.x - 1, y), 0) << y;
         EXPECT_EQ(red(fit.x + fit.w, y), 0) << y;
     }
+}
+
+// A window on an X server of the test's own, whose screen is read back: the screen shows
+// only what the backend sent of the window's pixels.
+class RealBackendOnX : public RealBackend {
+protected:
+    void SetUp() override
+    {
+        server = std::make_unique<XServer>(1280, 800);
+        if (server->Display().empty())
+            GTEST_SKIP() << "needs Xvfb (scripts/install-deps installs it)";
+        RealBackend::SetUp();
+        started = true;
+    }
+    void TearDown() override
+    {
+        if (started)
+            RealBackend::TearDown();
+        server.reset();
+        unsetenv("DISPLAY");
+    }
+    const char* VideoDriver() const override { return "x11"; }
+
+    // The red of a pixel of the window as the screen shows it.
+    int ShownRed(int x, int y)
+    {
+        int left = 0, top = 0;
+        SDL_GetWindowPosition(sdl::Window(), &left, &top);
+        return XShownRed(left + x, top + y);
+    }
+
+    std::unique_ptr<XServer> server;
+    bool started = false;
+};
+
+// F4 back from fit scaling to whole pixels puts a smaller picture in the same window: the
+// larger one it showed before is nowhere around it, on screen as in the window's pixels.
+TEST_F(RealBackendOnX, WhatWasShownAroundASmallerPictureTurnsBlack)
+{
+    ShowOneColourFitted();
+    const I_Rect fitted = I_FitDisplay(1280, 800, true);
+    ASSERT_EQ(ShownRed(fitted.x + 4, 400), 200) << "the fitted picture";
+    ToggleFitAndShow();
+    const I_Rect whole = I_FitDisplay(1280, 800, false);
+    ASSERT_GT(whole.x, fitted.x + 4);
+    EXPECT_EQ(ShownRed(whole.x, 400), 200) << "the picture in whole pixels";
+    EXPECT_EQ(ShownRed(fitted.x + 4, 400), 0) << "beside it";
+    EXPECT_EQ(ShownRed(640, whole.y - 1), 0) << "above it";
 }
