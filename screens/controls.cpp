@@ -166,7 +166,7 @@ void TakeKey(int key)
         return;
     }
     char taker[64];
-    std::snprintf(taker, sizeof taker, "Already the key of %s", taken >= 0 ? ControlTitle(taken) : "");
+    std::snprintf(taker, sizeof taker, "Taken by %s", taken >= 0 ? ControlTitle(taken) : "");
     ShowHint(result == BIND_TAKEN ? taker : "That key has its own use");
     soundGroups[SND_CLICK].Play(0);
 }

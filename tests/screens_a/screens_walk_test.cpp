@@ -1,6 +1,7 @@
 // The main menu, the options and the controls, the difficulty question, the pause and the
 // exit confirmation, walked headless the way a player takes them.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/options.h"
 #include "screens_a/walk_support.h"
 
 namespace {
@@ -353,6 +355,44 @@ TEST(Controls, KeysSetOnTheControlsScreenAreKeptAndPlayed)
         EXPECT_TRUE(Has(run.Read("stats.json"), "\"mode\": 2"));
         EXPECT_EQ(GameBoxes(run).size(), c.acted ? 2u : 0u) << c.pause;
         EXPECT_EQ(!run.Read("1.sav").empty(), c.acted) << c.save;
+    }
+}
+
+// Why a key is refused is told beside "Exit to Options" and clear of it, however long the
+// name of the action that has the key: in the box no row holds the hint's cyan less than
+// four pixels after the label's orange.
+TEST(Controls, ARefusalIsToldClearOfTheExitRow)
+{
+    for (const char* key : {"RIGHT", "F2", "SPACE", "HOME"}) {  // Move Right's, Save Game's, Fire's, its own use
+        SCOPED_TRACE(key);
+        std::vector<Step> steps;
+        Taps(MENU_READY_MS, 200, {"DOWN", "DOWN", "DOWN", "RETURN"}, steps);
+        steps.push_back({3200, "tap C"});
+        Taps(3500, 300, {"RETURN", key}, steps);
+        const GameRun run = Walk(steps, 4500, {"--screenshot", "@refused.png"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, run.Path("refused.png").c_str()));
+        image.format = PNG_FORMAT_RGB;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+        int rowsWithBoth = 0;
+        for (int y = 0; y < int(image.height); y++) {
+            int lastOrange = -1, firstCyan = -1;
+            for (int x = OPTIONS_BOX_LEFT; x < OPTIONS_BOX_RIGHT; x++) {
+                const uint8_t* p = &pixels[(size_t(y) * image.width + x) * 3];
+                if (p[0] > 160 && p[2] < 100 && p[0] - p[2] > 100)
+                    lastOrange = x;
+                else if (firstCyan < 0 && p[0] < 120 && p[1] > 150 && p[2] > 150)
+                    firstCyan = x;
+            }
+            if (lastOrange >= 0 && firstCyan >= 0) {
+                rowsWithBoth++;
+                EXPECT_GE(firstCyan - lastOrange, 4) << "row " << y;
+            }
+        }
+        EXPECT_GT(rowsWithBoth, 0) << "no hint beside the exit row";
     }
 }
 
