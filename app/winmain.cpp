@@ -34,6 +34,11 @@ int lastChar = 0;
 
 void ExitWindowsLoop()
 {
+    // The table is written when the name entry closes, which a program ended during it
+    // (the window closed, the focus lost in fullscreen) never reaches: the score is kept
+    // with the name as far as it was typed.
+    if (hiScoreUnsaved)
+        SaveHiScore();
     I_PostMessage(I_MSG_DESTROY);
     programState = MODE_NONE;
     lastProgramState = MODE_NONE;

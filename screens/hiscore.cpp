@@ -27,6 +27,7 @@
 
 HiScoreEntry hiScoreTable[HISCORE_ENTRIES];
 int32_t hiScoreRow = -1;
+int hiScoreUnsaved;
 Q2SL_drawBuffer keepSurface;
 
 namespace {
@@ -321,6 +322,7 @@ void ResetHiScore()
 {
     for (HiScoreEntry& entry : hiScoreTable)
         entry = emptyEntry;
+    hiScoreUnsaved = 0;
 }
 
 std::vector<uint8_t> EncodeHiScores()
@@ -358,6 +360,7 @@ void SaveHiScore()
 {
     const std::vector<uint8_t> bytes = EncodeHiScores();
     I_WriteUserFile(HiScoreFileName().c_str(), bytes.data(), bytes.size());
+    hiScoreUnsaved = 0;
 }
 
 int GetHiScoreRank(int32_t newScore)
@@ -392,6 +395,7 @@ int CheckHiScore()
     if (rank == HISCORE_ENTRIES)
         return 0;
     AddHiScore("", score[currPlayer], playerLevel[currPlayer] + 1, difficulty[currPlayer], rank);
+    hiScoreUnsaved = 1;
     return 1;
 }
 

@@ -21,6 +21,7 @@ struct HiScoreEntry {
 
 extern HiScoreEntry hiScoreTable[HISCORE_ENTRIES];  // best first
 extern int32_t hiScoreRow;          // the entry added or edited in this run, -1 before any
+extern int hiScoreUnsaved;          // 1 while the table holds a game's entry its file lacks
 extern Q2SL_drawBuffer keepSurface;  // the screen behind an overlay, while it is open
 
 void ResetHiScore();

@@ -236,6 +236,38 @@ TEST(HighScores, ALostGamesNameIsTypedAndTakesItsPlaceInTheTableReadAtStartUp)
     fs::remove_all(dir);
 }
 
+// The table reaches its file when the entry closes; a window closed before that keeps the
+// score all the same, with the name as far as it was typed.
+TEST(HighScores, AWindowClosedDuringTheEntryKeepsTheScore)
+{
+    const struct {
+        const char* when;
+        std::string keys;  // typed once the entry is up
+        const char* name;
+    } cases[] = {
+        {"before a letter", "", ""},
+        {"while the name is typed", std::to_string(TYPE_NAME_MS) + " text Ac\n", "Ac"},
+        {"while the table is up", std::to_string(TYPE_NAME_MS) + " text Ace\n" + Taps(TYPE_NAME_MS + 1000, 0, {"RETURN"}),
+         "Ace"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        const std::string script = Launches(3000, 50000) + c.keys + std::to_string(TYPE_NAME_MS + 2000) + " quit\n";
+        const GameRun run = Walk(script, TYPE_NAME_MS + 3000, {"--start-game", "--level", "1"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_TRUE(Has(run.Read("events.txt"), "wavs\\\\hiScore.wav"));
+        const std::string file = run.Read("scores.cfg");
+        ASSERT_EQ(file.size(), size_t(HISCORE_FILE_BYTES));
+        ResetHiScore();
+        const std::vector<uint8_t> bytes = Bytes(file);
+        ParseHiScores(bytes.data(), bytes.size());
+        EXPECT_STREQ(hiScoreTable[0].name, c.name);
+        EXPECT_GT(hiScoreTable[0].score, 0);
+        fs::remove_all(run.dir);
+    }
+    ResetHiScore();
+}
+
 // Saves at SAVE_MS in a game on level 2, then pauses so that nothing changes after it.
 constexpr int SAVE_MS = 14000;
 
