@@ -101,6 +101,8 @@ uint8_t keys[256], lastKeys[256];
 int heldFrames[256];
 bool firstKeys = true;              // keys held as the editor comes up act only once let go
 PointerState pointer, lastPointer;
+bool pointerNamed = true;           // the panel names what the pointer is on, until the
+                                    // keyboard moves the cursor and its cell is named
 // A stroke of the pointer: its first cell, the button that paints it, whether it paints a
 // rectangle rather than a line.
 int strokeStart = -1;
@@ -510,6 +512,7 @@ void MoveCursor(int dx, int dy)
     if (!ShiftDown())
         anchorCell = -1;
     cursorCell = row * GRID_COLUMNS + column;
+    pointerNamed = false;
     if (keyStroke)
         PaintCell(cursorCell, Down(DIK_SPACE) ? chosenKind : BLOCK_EMPTY);
 }
@@ -697,10 +700,11 @@ void DrawPalette()
         }
     }
     dBuffer.Unlock();
-    // The name of the kind pointed at, else of the cell pointed at, else of the kind chosen.
-    const int cell = pointer.inside ? CellAt(pointer.x, pointer.y) : -1;
+    // The name of the kind pointed at, else of the cell pointed at (of the cursor's cell
+    // once the keyboard has moved it), else of the kind chosen.
+    const int cell = !pointerNamed ? cursorCell : pointer.inside ? CellAt(pointer.x, pointer.y) : -1;
     std::string name;
-    if (hoveredKind >= 0)
+    if (pointerNamed && hoveredKind >= 0)
         name = blockKinds[hoveredKind].name;
     else if (cell >= 0)
         name = "R" + std::to_string(cell / GRID_COLUMNS + 1) + " C" + std::to_string(cell % GRID_COLUMNS + 1) + ": " +
@@ -849,6 +853,8 @@ void EditorFrame()
         return;
     }
     ReadPointer(pointer);
+    if (pointer.x != lastPointer.x || pointer.y != lastPointer.y || pointer.inside != lastPointer.inside)
+        pointerNamed = true;
     if (firstKeys) {
         std::memcpy(lastKeys, keys, sizeof keys);
         firstKeys = false;

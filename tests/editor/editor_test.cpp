@@ -2,6 +2,7 @@
 // through it with the pointer and the keyboard: paint, undo, redo, save, reopen, try the
 // level out and come back, and prove it.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -159,6 +160,37 @@ TEST(EditorPalette, OffersEveryKindALevelMayHoldOnceInTheHelpPagesOrder)
     EXPECT_EQ(std::set<int>(offered.begin(), offered.end()), std::set<int>(levelKinds.begin(), levelKinds.end()));
     for (int gameOnly : {0, 99, 20, 19, 22, 23, 24, 93, 94, 120, 143})
         EXPECT_EQ(std::count(offered.begin(), offered.end(), gameOnly), 0) << gameOnly;
+}
+
+// The panel names the cell the keyboard's cursor has moved to, as it names the one the
+// pointer is on, though the pointer rests over another cell.
+TEST(EditorWalk, TheCellTheKeyboardMovedToIsNamed)
+{
+    const struct {
+        const char* what;
+        std::string script;  // after a red block painted in the first cell
+    } cases[] = {
+        {"the pointer on it", "700 pointer " + At(0, 0) + "\n"},
+        {"the cursor moved to it", "700 tap RIGHT\n900 tap LEFT\n"},
+        {"the pointer left elsewhere", ""},
+    };
+    std::string names[3];
+    for (int i = 0; i < 3; i++) {
+        const GameRun run = RunGame("500 tap SPACE\n" + cases[i].script, 1500, {"--edit", "--screenshot", "@shot.png"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, run.Path("shot.png").c_str())) << cases[i].what;
+        image.format = PNG_FORMAT_GRAY;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+        // The line of the panel that names a kind or a cell.
+        for (int y = 228; y < 244; y++)
+            names[i].append(reinterpret_cast<const char*>(&pixels[size_t(y) * image.width + 505]), 120);
+        fs::remove_all(run.dir);
+    }
+    EXPECT_EQ(names[1], names[0]);
+    EXPECT_NE(names[2], names[0]);
 }
 
 TEST(EditorWalk, PaintUndoRedoSaveReopenTryOutAndProve)
