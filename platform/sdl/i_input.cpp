@@ -78,6 +78,7 @@ struct Controller {
 
 uint8_t scancodeToKey[SDL_NUM_SCANCODES];   // keyTable turned into a lookup
 uint8_t keys[256];                          // the keyboard state by key code
+uint8_t tappedKeys[256];                    // keys pressed since the last read, 0x80 each
 int mouseDx, mouseDy;                       // mouse motion since the last read
 uint8_t clickedButtons;                     // buttons pressed since the last read, a bit each
 bool charCapture;                           // typed characters become messages
@@ -104,6 +105,8 @@ void HandleKey(const SDL_KeyboardEvent& e)
         I_PostMessage(I_MSG_CHAR, I_KeyControlChar(key));
     if (key)
         keys[key] = down ? 0x80 : 0;
+    if (key && down)
+        tappedKeys[key] = 0x80;
 }
 
 void HandleText(const char* text)
@@ -126,7 +129,11 @@ void SetCharCapture(bool on)
 
 void GetKeyboardState(uint8_t out[256])
 {
-    std::memcpy(out, keys, sizeof keys);
+    // A key let go before the read that would have seen it (a remote desktop's or a key
+    // mapper's press and release come together) is held for that one read.
+    for (int k = 0; k < 256; k++)
+        out[k] = keys[k] | tappedKeys[k];
+    std::memset(tappedKeys, 0, sizeof tappedKeys);
 }
 
 void GetMouseState(int* dx, int* dy, uint8_t buttons[4])
@@ -311,6 +318,7 @@ void InputShutdown()
 void ForgetHeldInput()
 {
     std::memset(keys, 0, sizeof keys);
+    std::memset(tappedKeys, 0, sizeof tappedKeys);
     mouseDx = mouseDy = 0;
     clickedButtons = 0;
 }

@@ -3,6 +3,7 @@
 // thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -228,6 +229,25 @@ TEST_F(RealBackend, AClickShorterThanAFrameIsHeldForOneRead)
     EXPECT_EQ(std::vector<int>(buttons, buttons + 4), (std::vector<int>{0, 0x80, 0, 0}));
     I_GetMouseState(&dx, &dy, buttons);
     EXPECT_EQ(std::vector<int>(buttons, buttons + 4), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(RealBackend, AKeyPressedAndLetGoBetweenTwoReadsIsHeldForOneRead)
+{
+    // A remote desktop's key, or one sent by a key mapper: the press and the release together.
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    TakeMessages();
+    uint8_t keys[256];
+    I_GetKeyboardState(keys);
+    EXPECT_EQ(keys[DIK_ESCAPE], 0x80);
+    EXPECT_EQ(std::count(keys, keys + 256, 0x80), 1);
+    I_GetKeyboardState(keys);
+    EXPECT_EQ(keys[DIK_ESCAPE], 0);
 }
 
 TEST_F(RealBackend, TheWindowIsRememberedForTheNextRun)
