@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/headless_session.h"
+#include "common/held_keys.h"
 #include "platform/keys.h"
 #include "platform/pad_keys.h"
 
@@ -23,13 +24,7 @@ I_Options WithGamepad(bool gamepad = true)
 std::vector<int> KeysAt(uint32_t ms)
 {
     I_WaitTicks(I_GetTicks(), ms - I_GetTicks());
-    uint8_t keys[256];
-    I_GetKeyboardState(keys);
-    std::vector<int> held;
-    for (int k = 0; k < 256; k++)
-        if (keys[k] & 0x80)
-            held.push_back(k);
-    return held;
+    return HeldKeys();
 }
 
 std::vector<int> CharsUntil(uint32_t ms)

@@ -8,6 +8,31 @@
 using headless::ParseScript;
 using headless::ScriptEvent;
 
+namespace {
+
+// One event a script should give: when, what, which key or button or device, pressed or not.
+struct Expected {
+    uint64_t ms;
+    ScriptEvent::Kind kind;
+    int code;
+    bool down;
+};
+
+template <size_t N>
+void ExpectEvents(const std::vector<ScriptEvent>& events, const Expected (&expected)[N])
+{
+    ASSERT_EQ(events.size(), N);
+    for (size_t i = 0; i < N; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(events[i].ms, expected[i].ms);
+        EXPECT_EQ(events[i].kind, expected[i].kind);
+        EXPECT_EQ(events[i].code, expected[i].code);
+        EXPECT_EQ(events[i].down, expected[i].down);
+    }
+}
+
+}  // namespace
+
 TEST(Script, EventsComeOutInTimeOrderWithTapsAndTextSpreadOut)
 {
     const std::string text =
@@ -27,12 +52,6 @@ TEST(Script, EventsComeOutInTimeOrderWithTapsAndTextSpreadOut)
     std::string error;
     ASSERT_TRUE(ParseScript(text, "run.txt", events, error)) << error;
 
-    struct Expected {
-        uint64_t ms;
-        ScriptEvent::Kind kind;
-        int code;
-        bool down;
-    };
     const Expected expected[] = {
         {10, ScriptEvent::MOUSE_MOVE, 0, false},  {100, ScriptEvent::KEY, DIK_RETURN, true},
         {120, ScriptEvent::KEY, DIK_LEFT, true},  {130, ScriptEvent::CHAR, 'a', false},
@@ -41,14 +60,7 @@ TEST(Script, EventsComeOutInTimeOrderWithTapsAndTextSpreadOut)
         {300, ScriptEvent::MOUSE_BUTTON, 3, false}, {400, ScriptEvent::FOCUS_LOST, 0, false},
         {450, ScriptEvent::EXPOSE, 0, false},     {500, ScriptEvent::QUIT, 0, false},
     };
-    ASSERT_EQ(events.size(), std::size(expected));
-    for (size_t i = 0; i < events.size(); i++) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(events[i].ms, expected[i].ms);
-        EXPECT_EQ(events[i].kind, expected[i].kind);
-        EXPECT_EQ(events[i].code, expected[i].code);
-        EXPECT_EQ(events[i].down, expected[i].down);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectEvents(events, expected));
     EXPECT_EQ(events[0].dx, -3);
     EXPECT_EQ(events[0].dy, 4);
     EXPECT_DOUBLE_EQ(events[6].x, -1.0);
@@ -63,25 +75,12 @@ TEST(Script, ControllerButtonsGoByNumberOrNameAndControllersComeAndGo)
                             "30 unplug gamepad\n40 plug joystick\n",
                             "s", events, error))
         << error;
-    struct Expected {
-        uint64_t ms;
-        ScriptEvent::Kind kind;
-        int code;
-        bool down;
-    };
     const Expected expected[] = {
         {0, ScriptEvent::JOY_BUTTON, 6, true},  {10, ScriptEvent::JOY_BUTTON, 13, true},
         {20, ScriptEvent::JOY_BUTTON, 4, false}, {30, ScriptEvent::PLUG, 0, false},
         {40, ScriptEvent::PLUG, 1, true},       {70, ScriptEvent::JOY_BUTTON, 13, false},
     };
-    ASSERT_EQ(events.size(), std::size(expected));
-    for (size_t i = 0; i < events.size(); i++) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(events[i].ms, expected[i].ms);
-        EXPECT_EQ(events[i].kind, expected[i].kind);
-        EXPECT_EQ(events[i].code, expected[i].code);
-        EXPECT_EQ(events[i].down, expected[i].down);
-    }
+    ExpectEvents(events, expected);
 }
 
 TEST(Script, TextKeepsItsInnerSpaces)

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "common/held_keys.h"
 #include "common/x_server.h"
 #include "platform/display.h"
 #include "platform/display_settings.h"
@@ -123,18 +124,13 @@ struct VirtualPad {
     }
 };
 
-std::vector<int> HeldKeys()
+// The keys held once the window's waiting events are taken in.
+std::vector<int> KeysAfterEvents()
 {
     I_Message msg;
     while (I_PeekMessage(msg)) {
     }
-    uint8_t keys[256];
-    I_GetKeyboardState(keys);
-    std::vector<int> held;
-    for (int k = 0; k < 256; k++)
-        if (keys[k] & 0x80)
-            held.push_back(k);
-    return held;
+    return HeldKeys();
 }
 
 TEST_F(RealBackend, AControllerPluggedInIsKeysAndOnePulledOutReadsAsGone)
@@ -144,10 +140,10 @@ TEST_F(RealBackend, AControllerPluggedInIsKeysAndOnePulledOutReadsAsGone)
     pad.Plug();
     ASSERT_GE(pad.index, 0) << SDL_GetError();
     pad.Press(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_EQ(HeldKeys(), std::vector<int>{DIK_RETURN});
+    EXPECT_EQ(KeysAfterEvents(), std::vector<int>{DIK_RETURN});
     pad.Press(SDL_CONTROLLER_BUTTON_START, false);
     pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_EQ(HeldKeys(), std::vector<int>{DIK_DOWN});
+    EXPECT_EQ(KeysAfterEvents(), std::vector<int>{DIK_DOWN});
     pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
 
     const std::vector<I_ControllerInfo> found = I_EnumControllers();
@@ -163,11 +159,11 @@ TEST_F(RealBackend, AControllerPluggedInIsKeysAndOnePulledOutReadsAsGone)
     EXPECT_LT(VirtualPad::highRumble, VirtualPad::lowRumble);
 
     pad.Unplug();
-    EXPECT_EQ(HeldKeys(), std::vector<int>{});
+    EXPECT_EQ(KeysAfterEvents(), std::vector<int>{});
     EXPECT_FALSE(I_ReadController(handle, &x, &y, buttons));
     EXPECT_TRUE(I_EnumControllers().empty());
     pad.Plug();
-    HeldKeys();
+    KeysAfterEvents();
     ASSERT_EQ(I_EnumControllers().size(), 1u);
     EXPECT_NE(I_EnumControllers()[0].id, found[0].id) << "plugged in again, it is a new attachment";
     EXPECT_FALSE(I_ReadController(handle, &x, &y, buttons)) << "the old handle stays gone";
